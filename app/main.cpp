@@ -1,0 +1,21 @@
+#include "board/FRMSudoku.h"
+#include "common/DialoguesQt.h"
+#include "common/Horloge.h"
+#include "common/TraductionQt.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sudoku"));
+    installerTraductionFrancaise(application);
+
+    DialoguesQt dialogues;
+    HorlogeSysteme horloge;
+    Jeu jeu(dialogues, horloge);
+    FRMSudoku fenetre(jeu);
+    dialogues.setParent(&fenetre);
+    fenetre.show();
+    return application.exec();
+}

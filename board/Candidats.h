@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// A set of symbol positions 0..168 (a board has at most 169 symbols):
+// the candidates of a cell.  Equality of candidate texts is equality of sets,
+// since a candidate text always lists its symbols in the board's order.
+class Candidats
+{
+public:
+    static constexpr int Capacite = 192;
+
+    constexpr Candidats() = default;
+
+    static Candidats tous(int n)
+    {
+        Candidats c;
+        for (int i = 0; i < n; ++i)
+            c.ajouter(i);
+        return c;
+    }
+    static Candidats seul(int position)
+    {
+        Candidats c;
+        c.ajouter(position);
+        return c;
+    }
+
+    void ajouter(int p) { m_mots[p >> 6] |= (std::uint64_t{1} << (p & 63)); }
+    void retirer(int p) { m_mots[p >> 6] &= ~(std::uint64_t{1} << (p & 63)); }
+    bool contient(int p) const { return (m_mots[p >> 6] >> (p & 63)) & 1u; }
+    void vider() { m_mots = {}; }
+    bool vide() const { return (m_mots[0] | m_mots[1] | m_mots[2]) == 0; }
+    int compte() const
+    {
+        return std::popcount(m_mots[0]) + std::popcount(m_mots[1]) + std::popcount(m_mots[2]);
+    }
+    // The lowest position, or -1 when empty.
+    int premier() const
+    {
+        for (int m = 0; m < 3; ++m)
+            if (m_mots[m])
+                return m * 64 + std::countr_zero(m_mots[m]);
+        return -1;
+    }
+    // Calls f(position) for every position, in increasing order.
+    template <typename F>
+    void pourChaque(F &&f) const
+    {
+        for (int m = 0; m < 3; ++m)
+            for (std::uint64_t mot = m_mots[m]; mot; mot &= mot - 1)
+                f(m * 64 + std::countr_zero(mot));
+    }
+
+    Candidats &operator&=(const Candidats &o) { for (int m = 0; m < 3; ++m) m_mots[m] &= o.m_mots[m]; return *this; }
+    Candidats &operator|=(const Candidats &o) { for (int m = 0; m < 3; ++m) m_mots[m] |= o.m_mots[m]; return *this; }
+    Candidats sauf(const Candidats &o) const
+    {
+        Candidats c;
+        for (int m = 0; m < 3; ++m)
+            c.m_mots[m] = m_mots[m] & ~o.m_mots[m];
+        return c;
+    }
+    friend bool operator==(const Candidats &, const Candidats &) = default;
+
+private:
+    std::array<std::uint64_t, 3> m_mots{};
+};

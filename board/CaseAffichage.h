@@ -1,0 +1,39 @@
+#pragma once
+#include <QtGlobal>
+#include <QString>
+
+// Colours of the board, as 0xAARRGGBB (the layout of QRgb).
+namespace Couleur {
+inline constexpr quint32 Blanc = 0xFFFFFFFF;        // default background
+inline constexpr quint32 Noir = 0xFF000000;         // default text
+inline constexpr quint32 Gris = 0xFFC0C0C0;         // background of a given
+inline constexpr quint32 Vert = 0xFF00FF00;         // empty cell with a sure symbol
+inline constexpr quint32 Cyan = 0xFF00FFFF;         // empty cell with a possible symbol
+inline constexpr quint32 Bleu = 0xFF0000FF;         // text of an unproven entry
+inline constexpr quint32 Rouge = 0xFFFF0000;        // text of a wrong entry
+}
+
+// What one cell box of the main window shows: the window draws exactly this.
+// Positions and sizes are in twips (15 twips make one pixel).
+struct CaseAffichage
+{
+    QString texte;
+    quint32 fond = Couleur::Blanc;
+    quint32 couleurTexte = Couleur::Noir;
+    bool lectureSeule = false;
+    bool dansTabulation = true;
+    bool enRelief = false;   // the sunken look of the selected box; flat otherwise
+    int gauche = 0;
+    int haut = 0;
+    int largeur = 375;
+    int hauteur = 375;
+};
+
+// One frame drawn around a box of the board, in twips.
+struct CadreAffichage
+{
+    int gauche = 0;
+    int haut = 0;
+    int largeur = 0;
+    int hauteur = 0;
+};

@@ -1,0 +1,79 @@
+#pragma once
+#include "board/Candidats.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class EtatJeu;
+
+// One cell of a board.  It holds the value shown in the cell, the state of
+// that value, and what the deduction engine found out about the cell.
+//
+// The value is stored exactly as typed (letter case included).  The engine
+// reads it through Valeur(), which hides the entries it may not trust in the
+// current mode; the display, the file and the stopwatch read ValeurSaisie().
+class ClsPos
+{
+public:
+    explicit ClsPos(EtatJeu *jeu = nullptr) : m_jeu(jeu) {}
+
+    qint16 Index = 0;
+    qint16 Ligne = 0;
+    qint16 Colonne = 0;
+    qint16 Carre = 0;
+
+    // The candidates, as symbol positions.  When PossibleDeLaValeur is set,
+    // the cell's candidate is its own stored value, whose text (as typed) is
+    // the candidate text.
+    Candidats Possible;
+    bool PossibleDeLaValeur = false;
+    // The deduced symbols, each one character or null when there is none.
+    QChar SolutionSure;
+    QChar SolutionPoss;
+    // Each explanation followed by CR LF.
+    QString Explications;
+    qint32 Etat = 0;
+
+    // Texts of the engine's fields, as the rest of the program shows them.
+    QString PossibleTexte() const;
+    QString SolutionSureTexte() const { return SolutionSure.isNull() ? QString() : QString(SolutionSure); }
+    QString SolutionPossTexte() const { return SolutionPoss.isNull() ? QString() : QString(SolutionPoss); }
+
+    // The value as the engine sees it: the stored value when Etat is 0 or 1,
+    // or when Etat is 2 in mode 3; the empty text otherwise.
+    QString Valeur() const { return estVisible() ? m_valeur : QString(); }
+    bool estVisible() const;
+    // Enters a value typed by the player and sets the state; in grid entry a
+    // value that the last evaluation excludes shows "Impossible" and changes
+    // nothing.
+    void setValeur(const QString &v);
+    const QString &ValeurSaisie() const { return m_valeur; }
+    // The symbol position of the stored value: -1 when empty, -2 when the
+    // value is not one of the board's symbols.
+    int positionValeur() const { return m_position; }
+    // Stores a value and a state with no check, whatever the mode.
+    void Load(const QString &LoadValue, qint32 LoadEtat);
+
+    EtatJeu *jeu() const { return m_jeu; }
+    void setJeu(EtatJeu *jeu);
+
+private:
+    void stocker(const QString &v);
+
+    EtatJeu *m_jeu;
+    QString m_valeur;
+    int m_position = -1;
+};
+
+// A board: references to cells, position i holding the cell of Index i and
+// position 0 holding none.  Copying a board shares its cells.
+using Grille = std::vector<std::shared_ptr<ClsPos>>;
+
+// The numbering of a board of n symbols (s = √n): row, column and box of a
+// cell from its Index.
+struct Numerotation
+{
+    qint16 ligne, colonne, carre;
+};
+Numerotation numeroter(int index, int n, int racine);

@@ -1,0 +1,26 @@
+#pragma once
+#include <QtGlobal>
+
+// What the game asks of the windows that show it.  The main window implements
+// it; without windows (tests, the console program) every request does nothing.
+class Hote
+{
+public:
+    enum class Fenetre { Principale, Assistant };
+
+    virtual ~Hote() = default;
+    // Keeps a window above all others, or takes it back, without moving,
+    // resizing or activating it; shows it when hidden.
+    virtual void AlwaysOnTop(Fenetre, bool /*dessus*/) {}
+    // Gives the keyboard focus to cell box `index`; its focus handler then
+    // selects the cell.
+    virtual void donnerFocus(qint16 /*index*/) {}
+    // Lets the windows paint (processes the pending events).
+    virtual void laisserPeindre() {}
+    // A long task starts or ends: the busy cursor.
+    virtual void occupe(bool /*oui*/) {}
+    // The model changed what the windows show: draw it again.
+    virtual void redessiner() {}
+    // Ends the program, closing every window without further questions.
+    virtual void terminer() {}
+};

@@ -1,0 +1,58 @@
+#include "board/Symboles.h"
+
+#include <QSet>
+#include <QStringEncoder>
+#include <cmath>
+
+bool Symboles::carreParfait(qsizetype n)
+{
+    if (n <= 0)
+        return false;
+    const auto r = static_cast<qsizetype>(std::llround(std::sqrt(static_cast<double>(n))));
+    return r * r == n;
+}
+
+bool Symboles::acceptable(const QString &texte)
+{
+    if (!carreParfait(texte.size()))
+        return false;
+    QSet<char32_t> vus;
+    QStringEncoder encodeur("windows-1252");
+    for (QChar c : texte) {
+        if (c == u'-' || c == u' ' || c.category() == QChar::Other_Control || c.isSurrogate())
+            return false;
+        if (!encodeur.isValid())
+            return false;
+        const QByteArray octets = encodeur.encode(QString(c));
+        if (encodeur.hasError())
+            return false;
+        const char32_t cle = c.toCaseFolded().unicode();
+        if (vus.contains(cle))
+            return false;
+        vus.insert(cle);
+    }
+    return true;
+}
+
+Symboles::Symboles(const QString &texte) : m_texte(texte)
+{
+    m_latin.fill(-1);
+    m_n = static_cast<int>(texte.size());
+    m_racine = static_cast<int>(std::llround(std::sqrt(static_cast<double>(m_n))));
+    for (int p = 0; p < m_n; ++p) {
+        const QChar c = texte.at(p);
+        for (QChar variante : {c, c.toLower(), c.toUpper(), c.toCaseFolded(), c.toTitleCase()}) {
+            if (variante.unicode() < 256)
+                m_latin[variante.unicode()] = static_cast<qint16>(p);
+        }
+        m_autres.insert(c.toCaseFolded().unicode(), static_cast<qint16>(p));
+    }
+}
+
+QString Symboles::texte(const Candidats &c) const
+{
+    QString t;
+    t.reserve(c.compte());
+    c.pourChaque([&](int p) { t += m_texte.at(p); });
+    return t;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "board/Candidats.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+// The N symbols of a board in their order.  A symbol has a position 0..N-1,
+// found from a character whatever its letter case.
+class Symboles
+{
+public:
+    Symboles() { m_latin.fill(-1); }
+
+    // Why a symbol string cannot make a board, or an empty text when it can:
+    // the length must be a perfect square, and no symbol may appear twice
+    // (ignoring case), be the dash, the space or a control character, or be
+    // missing from Windows-1252 (the game file's code page).
+    static bool acceptable(const QString &texte);
+    static bool carreParfait(qsizetype n);
+
+    // Builds the table for a string that `acceptable` accepted.
+    explicit Symboles(const QString &texte);
+
+    const QString &texte() const { return m_texte; }
+    int n() const { return m_n; }
+    int racine() const { return m_racine; }
+    QChar symbole(int position) const { return m_texte.at(position); }
+
+    // The position of a character (ignoring case), -1 when it is no symbol.
+    int position(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        if (u < 256)
+            return m_latin[u];
+        return m_autres.value(QChar(u).toCaseFolded().unicode(), -1);
+    }
+    // The position of a one-character text, -1 for any other text.
+    int position(const QString &texte) const { return texte.size() == 1 ? position(texte.at(0)) : -1; }
+
+    // The candidate text: the symbols of the set in the board's order.
+    QString texte(const Candidats &c) const;
+    Candidats tous() const { return Candidats::tous(m_n); }
+
+private:
+    QString m_texte;
+    int m_n = 0;
+    int m_racine = 0;
+    std::array<qint16, 256> m_latin;
+    QHash<char16_t, qint16> m_autres;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+class ModeleParties;
+
+// Everything the program asks the user goes through this interface.  The Qt
+// side (DialoguesQt and the program's own dialogs) shows real windows; tests
+// and the console program use DialoguesEnregistres, which records what was
+// shown and answers as scripted.
+class Dialogues
+{
+public:
+    static QString titreApplication() { return QStringLiteral("Sudoku"); }
+
+    virtual ~Dialogues() = default;
+
+    // Message box with an OK button only and no icon.
+    virtual void message(const QString &texte, const QString &titre = titreApplication()) = 0;
+    // Yes/No question, No being the default button, no icon.  True on Yes.
+    virtual bool question(const QString &texte, const QString &titre = titreApplication()) = 0;
+    // Input box with a prompt, a title and a default text; "" when cancelled.
+    virtual QString saisie(const QString &invite, const QString &titre, const QString &defaut) = 0;
+    // Open-file dialog: starts in `repertoire`, shows `titre` (the toolkit's
+    // own title when empty) and the one filter `filtre` (for example
+    // "Sudoku Files (*.sud)"); accepts a name that does not exist yet.
+    // Returns the full path, or "" when cancelled.
+    virtual QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) = 0;
+    // The modal game list dialog, working on its model until it closes.
+    virtual void parties(ModeleParties &modele) = 0;
+    // The modal About box.
+    virtual void aPropos() = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include "common/Dialogues.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <functional>
+
+// Records every box that would have been shown and answers from scripts.
+// With nothing scripted, a question is answered No (its default button), an
+// input box and a file dialog are cancelled, and the game list dialog is
+// closed without a choice.  Nothing ever waits.
+class DialoguesEnregistres : public Dialogues
+{
+public:
+    enum class Genre { Message, Question, Saisie, Fichier, Parties, APropos };
+    struct Vu
+    {
+        Genre genre;
+        QString texte;   // message, question or prompt; the filter for a file dialog
+        QString titre;
+        QString defaut;  // default text of an input box; directory of a file dialog
+    };
+
+    void message(const QString &texte, const QString &titre = titreApplication()) override;
+    bool question(const QString &texte, const QString &titre = titreApplication()) override;
+    QString saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+    QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) override;
+    void parties(ModeleParties &modele) override;
+    void aPropos() override;
+
+    QList<Vu> vus;
+    QQueue<bool> reponses;           // answers to questions
+    QQueue<QString> saisies;         // answers to input boxes
+    QQueue<QString> fichiers;        // answers to file dialogs
+    std::function<void(ModeleParties &)> choixParties;  // acts in the game list dialog
+
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+    qsizetype compte(Genre genre) const;
+    qsizetype compteMessage(const QString &texte) const;
+    void vider() { vus.clear(); }
+};

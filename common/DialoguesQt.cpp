@@ -1,0 +1,60 @@
+#include "common/DialoguesQt.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+void DialoguesQt::message(const QString &texte, const QString &titre)
+{
+    QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Ok, m_parent);
+    boite.exec();
+}
+
+bool DialoguesQt::question(const QString &texte, const QString &titre)
+{
+    QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Yes | QMessageBox::No, m_parent);
+    boite.setDefaultButton(QMessageBox::No);
+    // French texts even where Qt's own translation is not installed.
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    return boite.exec() == QMessageBox::Yes;
+}
+
+QString DialoguesQt::saisie(const QString &invite, const QString &titre, const QString &defaut)
+{
+    QInputDialog boite(m_parent);
+    boite.setWindowTitle(titre);
+    boite.setLabelText(invite);
+    boite.setTextValue(defaut);
+    boite.setOkButtonText(QStringLiteral("OK"));
+    boite.setCancelButtonText(QStringLiteral("Annuler"));
+    if (boite.exec() != QDialog::Accepted)
+        return {};
+    return boite.textValue();
+}
+
+QString DialoguesQt::fichier(const QString &repertoire, const QString &titre, const QString &filtre)
+{
+    QFileDialog boite(m_parent, titre, repertoire, filtre);
+    boite.setAcceptMode(QFileDialog::AcceptOpen);
+    boite.setFileMode(QFileDialog::AnyFile);   // a name that does not exist yet is accepted
+    boite.setOption(QFileDialog::DontConfirmOverwrite);
+    boite.setLabelText(QFileDialog::Accept, QStringLiteral("&Ouvrir"));
+    boite.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return {};
+    return boite.selectedFiles().constFirst();
+}
+
+void DialoguesQt::parties(ModeleParties &modele)
+{
+    if (montrerParties)
+        montrerParties(modele);
+}
+
+void DialoguesQt::aPropos()
+{
+    if (montrerAPropos)
+        montrerAPropos();
+}

@@ -1,0 +1,174 @@
+#include "board/ClsPos.h"
+#include "board/EtatJeu.h"
+#include "common/DialoguesEnregistres.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestClsPos : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void numerotation_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("carre");
+        QTest::newRow("9x9 case 1") << 9 << 1 << 1 << 1 << 1;
+        QTest::newRow("9x9 case 9") << 9 << 9 << 1 << 9 << 3;
+        QTest::newRow("9x9 case 31") << 9 << 31 << 4 << 4 << 5;
+        QTest::newRow("9x9 case 81") << 9 << 81 << 9 << 9 << 9;
+        QTest::newRow("4x4 case 7") << 4 << 7 << 2 << 3 << 2;
+        QTest::newRow("1x1 case 1") << 1 << 1 << 1 << 1 << 1;
+        QTest::newRow("16x16 case 256") << 16 << 256 << 16 << 16 << 16;
+    }
+    void numerotation()
+    {
+        QFETCH(int, n);
+        QFETCH(int, index);
+        const int racine = n == 16 ? 4 : n == 9 ? 3 : n == 4 ? 2 : 1;
+        const Numerotation num = numeroter(index, n, racine);
+        QTEST(int(num.ligne), "ligne");
+        QTEST(int(num.colonne), "colonne");
+        QTEST(int(num.carre), "carre");
+    }
+
+    void nouvelleCase()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        ClsPos c(&jeu);
+        QCOMPARE(c.Valeur(), QString());
+        QCOMPARE(c.ValeurSaisie(), QString());
+        QCOMPARE(c.Etat, 0);
+        QCOMPARE(c.Index, 0);
+    }
+
+    // Writing Valeur: (mode, symbols, candidates, sure symbol, former value and
+    // state, value written) -> (state, stored value, Valeur read in the mode
+    // after the write and in mode 3, message shown, mode after).
+    void ecrireValeur_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QString>("candidats");
+        QTest::addColumn<QString>("sure");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("etatAvant");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<QString>("stocke");
+        QTest::addColumn<QString>("lu");
+        QTest::addColumn<QString>("luMode3");
+        QTest::addColumn<bool>("impossible");
+        QTest::addColumn<int>("modeApres");
+
+        const QString s9 = u"123456789"_s;
+        QTest::newRow("saisie: candidat -> donnée") << 1 << s9 << u"1235"_s << u""_s << u""_s << 0 << u"3"_s
+                                                   << 0 << u"3"_s << u"3"_s << u"3"_s << false << 1;
+        QTest::newRow("saisie: déjà dans la ligne") << 1 << s9 << u"1235"_s << u""_s << u""_s << 0 << u"7"_s
+                                                   << 0 << u""_s << u""_s << u""_s << true << 1;
+        QTest::newRow("saisie: autre que la sûre") << 1 << s9 << u"1235"_s << u"5"_s << u""_s << 0 << u"3"_s
+                                                  << 0 << u""_s << u""_s << u""_s << true << 1;
+        QTest::newRow("saisie: 3 sur une donnée 5") << 1 << s9 << u"5"_s << u"5"_s << u"5"_s << 0 << u"3"_s
+                                                   << 0 << u"5"_s << u"5"_s << u"5"_s << true << 1;
+        QTest::newRow("saisie: pas un symbole") << 1 << s9 << u"123456789"_s << u""_s << u""_s << 0 << u"x"_s
+                                               << 0 << u""_s << u""_s << u""_s << true << 1;
+        QTest::newRow("saisie: vide") << 1 << s9 << u"5"_s << u"5"_s << u"5"_s << 0 << u""_s
+                                     << 1 << u""_s << u""_s << u""_s << false << 1;
+        QTest::newRow("jeu: égal à la sûre") << 2 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"5"_s
+                                            << 1 << u"5"_s << u"5"_s << u"5"_s << false << 2;
+        QTest::newRow("jeu: autre que la sûre") << 2 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"3"_s
+                                               << 3 << u"3"_s << u""_s << u""_s << false << 2;
+        QTest::newRow("jeu: candidat non prouvé") << 2 << s9 << u"258"_s << u""_s << u""_s << 0 << u"2"_s
+                                                 << 2 << u"2"_s << u""_s << u"2"_s << false << 2;
+        QTest::newRow("jeu: hors candidats") << 2 << s9 << u"258"_s << u""_s << u""_s << 0 << u"4"_s
+                                            << 3 << u"4"_s << u""_s << u""_s << false << 2;
+        QTest::newRow("jeu: pas un symbole") << 2 << s9 << u"258"_s << u""_s << u""_s << 0 << u"x"_s
+                                            << 3 << u"x"_s << u""_s << u""_s << false << 2;
+        QTest::newRow("lettres: a sur A sûr") << 2 << u"ABCDEFGHI"_s << u"AB"_s << u"A"_s << u""_s << 0 << u"a"_s
+                                             << 1 << u"a"_s << u"a"_s << u"a"_s << false << 2;
+        QTest::newRow("gagné: valeur -> jeu") << 4 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"5"_s
+                                             << 1 << u"5"_s << u"5"_s << u"5"_s << false << 2;
+        QTest::newRow("gagné: vide -> jeu") << 4 << s9 << u"5"_s << u"5"_s << u"5"_s << 1 << u""_s
+                                           << 1 << u""_s << u""_s << u""_s << false << 2;
+    }
+    void ecrireValeur()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, symboles);
+        QFETCH(QString, candidats);
+        QFETCH(QString, sure);
+        QFETCH(QString, avant);
+        QFETCH(int, etatAvant);
+        QFETCH(QString, v);
+
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        jeu.VmValeurs = symboles;
+        jeu.symboles = Symboles(symboles);
+        jeu.VgMode = mode;
+        ClsPos c(&jeu);
+        for (QChar s : candidats)
+            c.Possible.ajouter(jeu.symboles.position(s));
+        c.SolutionSure = sure.isEmpty() ? QChar() : sure.at(0);
+        c.Load(avant, etatAvant);
+
+        c.setValeur(v);
+
+        QTEST(int(c.Etat), "etat");
+        QTEST(c.ValeurSaisie(), "stocke");
+        QTEST(jeu.VgMode, "modeApres");
+        QTEST(c.Valeur(), "lu");
+        jeu.VgMode = 3;
+        QTEST(c.Valeur(), "luMode3");
+        QFETCH(bool, impossible);
+        QCOMPARE(dialogues.messages(), impossible ? QStringList{u"Impossible"_s} : QStringList{});
+    }
+
+    void loadSansControle()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        jeu.symboles = Symboles(u"123456789"_s);
+        for (int mode : {0, 1, 2, 3}) {
+            jeu.VgMode = mode;
+            ClsPos c(&jeu);
+            c.Load(u"7"_s, 3);
+            QCOMPARE(c.ValeurSaisie(), u"7"_s);
+            QCOMPARE(c.Etat, 3);
+            QCOMPARE(c.Valeur(), QString());
+            QCOMPARE(c.positionValeur(), 6);
+        }
+        QVERIFY(dialogues.vus.isEmpty());
+    }
+
+    void symbolesRefuses_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("défaut") << u"123456789"_s << true;
+        QTest::newRow("un") << u"1"_s << true;
+        QTest::newRow("lettres") << u"abcd"_s << true;
+        QTest::newRow("accents") << u"éèàç"_s << true;
+        QTest::newRow("cinq") << u"12345"_s << false;
+        QTest::newRow("vide") << u""_s << false;
+        QTest::newRow("doublon") << u"1123"_s << false;
+        QTest::newRow("doublon casse") << u"aBcA"_s << false;
+        QTest::newRow("tiret") << u"12-4"_s << false;
+        QTest::newRow("espace") << u"12 4"_s << false;
+        QTest::newRow("contrôle") << u"12\t4"_s << false;
+        QTest::newRow("hors 1252") << u"12\u03A94"_s << false;
+    }
+    void symbolesRefuses()
+    {
+        QFETCH(QString, texte);
+        QTEST(Symboles::acceptable(texte), "accepte");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClsPos)
+#include "tst_clspos.moc"
