@@ -2,6 +2,7 @@
 #include "common/DialoguesQt.h"
 #include "common/Horloge.h"
 #include "common/TraductionQt.h"
+#include "files/FRMParties.h"
 
 #include <QApplication>
 
@@ -16,6 +17,10 @@ int main(int argc, char *argv[])
     Jeu jeu(dialogues, horloge);
     FRMSudoku fenetre(jeu);
     dialogues.setParent(&fenetre);
+    dialogues.montrerParties = [&](ModeleParties &modele) {
+        FRMParties dialogue(modele, &fenetre);
+        dialogue.exec();
+    };
 
     // The game file named on the command line, as the desktop passes it.
     jeu.Form_Load(QCoreApplication::arguments().value(1));
