@@ -5,6 +5,7 @@
 #include "common/Erreur.h"
 #include "files/FichierJeu.h"
 #include "files/Temps.h"
+#include "tst_fichiers_outils.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,29 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A file written as its lines; "·" stands for a space and "␀" for the NUL
-// byte, as in the description of the format.
-QByteArray octets(const QStringList &lignes)
-{
-    QString texte = lignes.join(u"\r\n"_s);
-    texte.replace(u'·', u' ');
-    texte.replace(u'␀', QChar(u'\0'));
-    return texte.toLatin1();
-}
-
-QString grille(QString texte)
-{
-    return texte.replace(u'·', u' ');
-}
-
-// The worked example: a 4×4 board, two stored games, two best scores.
-const QStringList exemple{
-    u"1234"_s,
-    u"10·0·040·0·010·0·010·0·040·0·010"_s,
-    u"essai-1021·04031·010·0·010·0·040·0·010"_s,
-    u"soir-10·0·040·02310·0·01041·040·0·010"_s,
-    u"␀Moi-00:05:23␀Toi-00:07:41␀"_s,
-};
+QByteArray octets(const QStringList &lignes) { return octetsFichier(lignes); }
+QString grille(const QString &texte) { return sansPoints(texte); }
+const QStringList &exemple = fichierExemple;
 
 FichierJeu valeurExemple()
 {
