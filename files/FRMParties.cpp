@@ -19,16 +19,23 @@ void remplir(QListWidget *liste, const QStringList &lignes)
     liste->addItems(lignes);
 }
 
+// The selected line, -1 for none.  The current line alone does not count:
+// the list makes its first line current when it takes the focus, without
+// selecting it.
+int ligneChoisie(const QListWidget *liste)
+{
+    const QList<QListWidgetItem *> choisies = liste->selectedItems();
+    return choisies.isEmpty() ? -1 : liste->row(choisies.first());
+}
+
 void selectionner(QListWidget *liste, int position)
 {
-    if (liste->currentRow() == position)
+    if (ligneChoisie(liste) == position)
         return;
-    if (position < 0) {
-        liste->setCurrentRow(-1);
+    if (position < 0)
         liste->clearSelection();
-    } else {
+    else
         liste->setCurrentRow(position);
-    }
 }
 
 } // namespace
@@ -67,17 +74,18 @@ FRMParties::FRMParties(ModeleParties &modele, QWidget *parent)
     setTabOrder(BtOK, LstLoad);
     setTabOrder(LstLoad, BtDel);
 
-    connect(LstLoad, &QListWidget::currentRowChanged, this, [this](int ligne) {
+    connect(LstLoad, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_dessin)
             return;
-        m_modele.LstLoad_Click(ligne);
+        m_modele.LstLoad_Click(ligneChoisie(LstLoad));
         apres();
     });
     connect(LstLoad, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         m_modele.LstLoad_DblClick(LstLoad->row(item));
         apres();
     });
-    connect(LstSave, &QListWidget::currentRowChanged, this, [this](int ligne) {
+    connect(LstSave, &QListWidget::itemSelectionChanged, this, [this] {
+        const int ligne = ligneChoisie(LstSave);
         if (m_dessin || ligne < 0)
             return;
         m_modele.LstSave_Click(ligne);
