@@ -239,8 +239,13 @@ private Q_SLOTS:
         });
         QVERIFY(hypothetique);
         p->jeu.TxtCase_Change(qint16(hypothetique), QString(solution.at(hypothetique - 1)));
-        const int erronee = 3;   // 5 is already in row 1
-        p->jeu.TxtCase_Change(qint16(erronee), u"5"_s);
+        const int erronee = chercher([](const ClsPos &c) { return c.PossibleTexte().size() < 9; });
+        QVERIFY(erronee);
+        QString exclu;   // a symbol that the cell's row, column or box already shows
+        for (QChar s : u"123456789"_s)
+            if (!p->cellule(erronee).PossibleTexte().contains(s))
+                exclu = s;
+        p->jeu.TxtCase_Change(qint16(erronee), exclu);
         QCOMPARE(p->cellule(prouvee).Etat, 1);
         QCOMPARE(p->cellule(hypothetique).Etat, 2);
         QCOMPARE(p->cellule(erronee).Etat, 3);
