@@ -95,6 +95,9 @@ void chargerGrille(PlateauCli &plateau, const QString &grille)
     }
 }
 
+// --fichier F.sud [--partie N] (CliLire.cpp)
+bool sourceFichier(Arguments &arguments, PlateauCli &plateau);
+
 namespace {
 // [--symboles S] GRILLE
 bool sourceLigneDeCommande(Arguments &arguments, PlateauCli &plateau)
@@ -111,6 +114,7 @@ bool sourceLigneDeCommande(Arguments &arguments, PlateauCli &plateau)
 }
 
 const SourceGrille sourcesGrille[] = {
+    sourceFichier,
     sourceLigneDeCommande,
 };
 } // namespace
@@ -129,7 +133,9 @@ QString aideSourcesGrille()
            u"                    pour une case vide et un symbole pour une donnée ; ou 2·N² caractères,\n"
            u"                    par case son symbole ou une espace puis son état 0 à 3 ;\n"
            u"                    « - » la lit sur l'entrée standard\n"
-           u"  --symboles S      les N symboles du plateau (défaut : 123456789)\n"_s;
+           u"  --symboles S      les N symboles du plateau (défaut : 123456789)\n"
+           u"  --fichier F.sud   au lieu de GRILLE : la grille initiale d'un fichier de jeu,\n"
+           u"  --partie N        ou sa partie enregistrée numéro N\n"_s;
 }
 
 QJsonObject caseJson(const ClsPos &cellule)

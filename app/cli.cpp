@@ -9,6 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 int commandeEvaluer(Arguments &arguments);
 extern const char aideEvaluer[];
+int commandeLire(Arguments &arguments);
+extern const char aideLire[];
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Commande
 
 const Commande commandes[] = {
     {"evaluer", commandeEvaluer, aideEvaluer},
+    {"lire", commandeLire, aideLire},
 };
 
 void aideGenerale(QTextStream &sortie)
