@@ -5,11 +5,15 @@
 #include "files/FRMParties.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.sudoku.Solveur"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.sudoku.Solveur"),
+                                                 QIcon(QStringLiteral(":/icones/fr.sudoku.Solveur-64.png"))));
     installerTraductionFrancaise(application);
 
     DialoguesQt dialogues;
