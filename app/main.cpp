@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -26,10 +27,14 @@ int main(int argc, char *argv[])
         dialogue.exec();
     };
 
-    // The game file named on the command line, as the desktop passes it.
-    jeu.Form_Load(QCoreApplication::arguments().value(1));
-    fenetre.dessiner();
+    // The window is on screen before the file named on the command line (as
+    // the desktop passes it) loads, so that the game list and the error box
+    // open over it.
     fenetre.show();
+    QTimer::singleShot(0, &fenetre, [&] {
+        jeu.Form_Load(QCoreApplication::arguments().value(1));
+        fenetre.dessiner();
+    });
     fenetre.activateWindow();
     return application.exec();
 }
