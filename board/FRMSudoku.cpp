@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -117,10 +119,10 @@ FRMSudoku::~FRMSudoku()
 
 void FRMSudoku::creerMenus()
 {
-    auto ajouter = [this](QMenu *menu, const QString &nom, const QString &texte, void (Jeu::*clic)()) {
+    auto ajouter = [this](QMenu *menu, const QString &nom, const QString &texte, std::function<void(Jeu &)> clic) {
         QAction *a = menu->addAction(texte);
         a->setObjectName(nom);
-        connect(a, &QAction::triggered, this, [this, clic] { transmettre([this, clic] { (m_jeu.*clic)(); }); });
+        connect(a, &QAction::triggered, this, [this, clic = std::move(clic)] { transmettre([&] { clic(m_jeu); }); });
         m_commandes.insert(nom, a);
     };
     QMenu *jeu = menuBar()->addMenu(u"&Jeu"_s);
