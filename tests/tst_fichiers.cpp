@@ -4,6 +4,7 @@
 #include "common/DialoguesEnregistres.h"
 #include "common/Erreur.h"
 #include "files/FichierJeu.h"
+#include "files/STDComDlg.h"
 #include "files/Temps.h"
 #include "tst_fichiers_outils.h"
 
@@ -305,6 +306,40 @@ private Q_SLOTS:
         } catch (const ErreurExecution &e) {
             QCOMPARE(e.numero(), 75);
         }
+    }
+
+    void filtres_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("filtre");
+        QTest::newRow("sud") << u"sud"_s << u"Sudoku Files (*.sud)"_s;
+        QTest::newRow("SUD") << u"SUD"_s << u"Sudoku Files (*.sud)"_s;
+        QTest::newRow("txt") << u"txt"_s << u"Text Files (*.txt)"_s;
+        QTest::newRow("mdb") << u"Mdb"_s << u"Database Files (*.MDB)"_s;
+        QTest::newRow("xls") << u"xls"_s << u"Excel Files (*.xls)"_s;
+        QTest::newRow("autre") << u"doc"_s << u"All Files (*.*)"_s;
+        QTest::newRow("vide") << QString() << u"All Files (*.*)"_s;
+    }
+    void filtres()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, filtre);
+        DialoguesEnregistres dialogues;
+        dialogues.fichiers.enqueue(u"/grilles/a.sud"_s);
+        QCOMPARE(GetOpenFile(dialogues, u"/grilles"_s, u"Titre"_s, cle), u"/grilles/a.sud"_s);
+        QCOMPARE(dialogues.vus.size(), 1);
+        QCOMPARE(dialogues.vus[0].texte, filtre);
+        QCOMPARE(dialogues.vus[0].titre, u"Titre"_s);
+        QCOMPARE(dialogues.vus[0].defaut, u"/grilles"_s);
+    }
+
+    // No directory given: the current one; cancelling gives "".
+    void dialogueFichierAnnule()
+    {
+        DialoguesEnregistres dialogues;
+        QCOMPARE(GetOpenFile(dialogues, QString(), QString(), u"sud"_s), QString());
+        QCOMPARE(dialogues.vus[0].defaut, QDir::currentPath());
+        QCOMPARE(dialogues.vus[0].titre, QString());
     }
 };
 
