@@ -142,6 +142,30 @@ private Q_SLOTS:
         QCOMPARE(relu.scores[1].Temps, 15);
     }
 
+    // The whole way: a timed game won by typing its last value records the
+    // score, which the next save writes.
+    void partieGagnee()
+    {
+        QTemporaryDir dossier;
+        Partie p;
+        p.grille(u"123456789"_s);
+        QStringList presque = solution9;
+        presque[8][8] = u'.';
+        p.charger(presque);
+        p.jeu.JeuStart();
+        QVERIFY(p.jeu.TmrEnabled);
+        p.horloge.avancer(65);
+        p.dialogues.saisies.enqueue(u"Moi"_s);
+        p.jeu.TxtCase_Change(81, u"9"_s);
+        QCOMPARE(p.jeu.VgMode, Mode::Gagne);
+        QCOMPARE(p.dialogues.compte(Genre::Saisie), 1);
+        QCOMPARE(p.dialogues.messages(), QStringList{u"1 - Moi - 00:01:05\r\n"_s});
+        p.jeu.VmFichier = dossier.filePath(u"gagne.sud"_s);
+        p.jeu.MnuSave_Click();
+        QCOMPARE(p.dialogues.compte(Genre::Parties), 0);
+        QVERIFY(readAll(p.jeu.VmFichier).endsWith(QByteArray("\0Moi-00:01:05\0", 14)));
+    }
+
     void tableVide()
     {
         Partie p;
