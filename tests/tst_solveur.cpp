@@ -327,6 +327,20 @@ private Q_SLOTS:
         QCOMPARE(p.jeu.VgMode, Mode::Jeu);
     }
 
+    // A real grid that takes the worked example's course: a level exhausted,
+    // one backtrack, the symbol below refuted, then solved: 4 and 3.
+    void exempleSurUneGrille()
+    {
+        const QString grille = u"......... .......12 .....3..4 .....56.. ..1...... .72...... ..412.... 6...8.3.. 9..7....."_s;
+        Partie p(grille);
+        const ResultatJeuAuto r = p.resoudre(false, true);
+        QCOMPARE(r.suppositions, 4);
+        QCOMPARE(r.erreurs, 3);
+        QCOMPARE(p.dialogues.messages(),
+                 (QStringList{retourArriere, u"Résolu avec 4 supposition(s), dont 3 erreur(s)"_s}));
+        QCOMPARE(outils::pasUneSolution(u"123456789"_s, QString(grille).remove(u' '), p.grille()), QString());
+    }
+
     void contradictionInitiale_data()
     {
         QTest::addColumn<bool>("supposer");
@@ -365,12 +379,25 @@ private Q_SLOTS:
         QCOMPARE(jeu.VmGrille[16]->Etat, 3);
     }
 
+    // Grids on which a check blind to repeated values ends wrong: the first
+    // would come out "solved" with two equal symbols in a row; on the second
+    // the suppositions lead to a board that repeats a value while a wrong
+    // entry keeps it from counting as filled, and no cell is left to suppose
+    // on.
+    void solutionValideAvecSuppositions_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::newRow("deux 2 en ligne 3") << pieges;
+        QTest::newRow("bloquée sur une valeur répétée")
+            << u"......... ........1 ..2.34... .....2.3. .5....... 61......4 ...15..6. ..7....2. .8.4....."_s.remove(u' ');
+    }
     void solutionValideAvecSuppositions()
     {
-        Partie p(pieges);
+        QFETCH(QString, grille);
+        Partie p(grille);
         const ResultatJeuAuto r = p.resoudre(false, true);
         QCOMPARE(r.resultat, qint16(0));
-        QCOMPARE(outils::pasUneSolution(u"123456789"_s, pieges, p.grille()), QString());
+        QCOMPARE(outils::pasUneSolution(u"123456789"_s, grille, p.grille()), QString());
     }
 };
 
