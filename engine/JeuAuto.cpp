@@ -28,8 +28,8 @@ bool valeurRepetee(const Grille &grille)
         if (p < 0 || c.Etat == 3)
             continue;
         for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
-            if (u >= vus.size() || vus[u].contient(p))
-                return u < vus.size();
+            if (vus.at(u).contient(p))
+                return true;
             vus[u].ajouter(p);
         }
     }
@@ -119,8 +119,9 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
 
         bilan.calcule = true;
         bilan.resultat = resultat;
-        bilan.suppositions = nombreSuppositions(pile);
-        bilan.erreurs = nombreErreurs(pile);
+        // Counters are 16-bit, as everywhere in the game.
+        bilan.suppositions = en16(nombreSuppositions(pile));
+        bilan.erreurs = en16(nombreErreurs(pile));
 
         if (jeu.VgVoirSolution) {
             if (resultat == 0) {
