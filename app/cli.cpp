@@ -30,8 +30,10 @@ void aideGenerale(QTextStream &sortie)
 {
     sortie << "Usage : sudoku-cli COMMANDE [OPTIONS] ...\n"
            << "        sudoku-cli COMMANDE --help\n\nCommandes :\n";
-    for (const Commande &c : commandes)
-        sortie << "  " << c.nom << '\n';
+    for (const Commande &c : commandes) {
+        const QString aide = QString::fromUtf8(c.aide);
+        sortie << "  " << aide.section(u'\n', 0, 0).section(u' ', 3) << '\n';
+    }
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+// sudoku-cli run as a separate process, as scripts use it.
+#include "board/Plateau.h"
+#include "common/DialoguesEnregistres.h"
+#include "engine/Evaluation.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Sortie
+{
+    int code = -1;
+    QByteArray sortie;
+    QString erreur;
+};
+
+Sortie lancer(const QStringList &arguments, const QByteArray &entree = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(SUDOKU_CLI), arguments);
+    if (!p.waitForStarted())
+        return {};
+    p.write(entree);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString premiereGrille(const QString &fichier)
+{
+    QFile f(QStringLiteral(SUDOKU_DONNEES "/") + fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readLine()).trimmed();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The JSON is the engine's own state after the same evaluation run here.
+    void evaluerCommeLeMoteur_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("4x4") << u"1234"_s << premiereGrille(u"4x4/solo_trivial.txt"_s) << 2;
+        QTest::newRow("9x9") << u"123456789"_s << premiereGrille(u"9x9/magictour_top1465.txt"_s) << 2;
+        QTest::newRow("9x9 saisie") << u"123456789"_s << premiereGrille(u"9x9/magictour_top1465.txt"_s) << 1;
+        QTest::newRow("16x16") << u"123456789ABCDEFG"_s << premiereGrille(u"16x16/solo_intermediate.txt"_s) << 2;
+        // Game-file form: a given, then entries unproven, wrong and proven.
+        QTest::newRow("forme du fichier") << u"1234"_s << (u"102213"_s + u" 0"_s.repeated(13))
+                                          << 2;
+    }
+    void evaluerCommeLeMoteur()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(QString, grille);
+        QFETCH(int, mode);
+        QVERIFY(!grille.isEmpty());
+        const Sortie s = lancer({u"evaluer"_s, u"--symboles"_s, symboles, u"--mode"_s, QString::number(mode), grille});
+        QCOMPARE(s.erreur, QString());
+        QCOMPARE(s.code, 0);
+        QVERIFY(s.sortie.endsWith('\n'));
+        QCOMPARE(s.sortie.count('\n'), 1);
+        const QJsonObject json = QJsonDocument::fromJson(s.sortie).object();
+
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        construireGrille(jeu, symboles);
+        const int n = jeu.nbCases();
+        const bool formeFichier = grille.size() == 2 * n;
+        for (int i = 1; i <= n; ++i) {
+            const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
+            const bool vide = c == u'.' || c == u' ';
+            jeu.VmGrille[i]->Load(vide ? QString() : QString(c), formeFichier ? grille.at(2 * i - 1).digitValue() : 0);
+        }
+        jeu.VgMode = mode;
+        const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == 1 ? 1 : 2, false);
+
+        QCOMPARE(json.value(u"resultat"_s).toInt(), int(resultat));
+        QCOMPARE(json.value(u"mode"_s).toInt(), jeu.VgMode);
+        const QJsonArray cases = json.value(u"cases"_s).toArray();
+        QCOMPARE(cases.size(), n);
+        int explications = 0;
+        for (int i = 1; i <= n; ++i) {
+            const QJsonObject o = cases.at(i - 1).toObject();
+            const ClsPos &c = *jeu.VmGrille[i];
+            QCOMPARE(o.value(u"Index"_s).toInt(), i);
+            QCOMPARE(o.value(u"Etat"_s).toInt(), c.Etat);
+            QCOMPARE(o.value(u"ValeurSaisie"_s).toString(), c.ValeurSaisie());
+            QCOMPARE(o.value(u"Possible"_s).toString(), c.PossibleTexte());
+            QCOMPARE(o.value(u"SolutionSure"_s).toString(), c.SolutionSureTexte());
+            QCOMPARE(o.value(u"SolutionPoss"_s).toString(), c.SolutionPossTexte());
+            QStringList textes;
+            for (const QJsonValue &t : o.value(u"Explications"_s).toArray())
+                textes << t.toString();
+            QCOMPARE(textes.join(QString()), QString(c.Explications).remove(u"\r\n"_s));
+            QCOMPARE(textes.size(), c.Explications.count(u"\r\n"_s));
+            explications += int(textes.size());
+        }
+        // The hard 9x9 grid needs the unit checks: its answer holds texts.
+        if (QByteArray(QTest::currentDataTag()) == "9x9")
+            QVERIFY(explications > 0);
+    }
+
+    // Fixed answers, read from standard input: box 2's hidden single.
+    void evaluerEntreeStandard()
+    {
+        const Sortie s = lancer({u"evaluer"_s, u"--symboles=1234"_s, u"-"_s}, "1.........2...1.\r\n");
+        QCOMPARE(s.code, 0);
+        const QJsonObject json = QJsonDocument::fromJson(s.sortie).object();
+        QCOMPARE(json.value(u"mode"_s).toInt(), 2);
+        QCOMPARE(json.value(u"resultat"_s).toInt(), 13);
+        const QJsonObject case8 = json.value(u"cases"_s).toArray().at(7).toObject();
+        QCOMPARE(case8.value(u"SolutionSure"_s).toString(), u"1"_s);
+        QCOMPARE(case8.value(u"Explications"_s).toArray(), QJsonArray{u"Seule solution possible  dans le carré"_s});
+        const QJsonObject case11 = json.value(u"cases"_s).toArray().at(10).toObject();
+        QCOMPARE(case11.value(u"Possible"_s).toString(), u"2"_s);
+        QCOMPARE(case11.value(u"Etat"_s).toInt(), 0);
+    }
+
+    void erreurs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString g16 = u"1..............."_s;
+        QTest::newRow("longueur") << QStringList{u"evaluer"_s, u"--symboles"_s, u"1234"_s, u"1234"_s}
+                                  << u"Longueur de grille incorrecte : 4 caractères, 16 ou 32 attendus pour 4 symboles."_s;
+        QTest::newRow("état") << QStringList{u"evaluer"_s, u"--symboles"_s, u"1234"_s, u"14 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"_s}
+                              << u"État « 4 » de la case 1 incorrect : 0, 1, 2 ou 3 attendu."_s;
+        QTest::newRow("caractère") << QStringList{u"evaluer"_s, u"--symboles"_s, u"1234"_s, u"1.5............."_s}
+                                   << u"Caractère « 5 » de la case 3 : ni un symbole ni une case vide."_s;
+        QTest::newRow("zéro symbole") << QStringList{u"evaluer"_s, u"--symboles"_s, u"0123"_s, u"..............4."_s}
+                                      << u"Caractère « 4 » de la case 15 : ni un symbole ni une case vide."_s;
+        QTest::newRow("symboles") << QStringList{u"evaluer"_s, u"--symboles"_s, u"1224"_s, g16}
+                                  << u"Symboles refusés : « 1224 » (il faut N symboles distincts, N carré parfait, sans "
+                                     u"tiret, espace ni caractère de contrôle, tous en Windows-1252)."_s;
+        QTest::newRow("mode") << QStringList{u"evaluer"_s, u"--mode"_s, u"3"_s, g16}
+                              << u"Mode incorrect : « 3 » (1 ou 2 attendu)."_s;
+        QTest::newRow("grille manquante") << QStringList{u"evaluer"_s} << u"Grille manquante (sudoku-cli --help pour l'aide)."_s;
+        QTest::newRow("option inconnue") << QStringList{u"evaluer"_s, u"--vite"_s, g16} << u"Option inconnue : --vite"_s;
+        QTest::newRow("valeur manquante") << QStringList{u"evaluer"_s, g16, u"--symboles"_s}
+                                          << u"L'option --symboles attend une valeur."_s;
+        QTest::newRow("commande inconnue") << QStringList{u"resoudre-tout"_s}
+                                           << u"Commande inconnue : resoudre-tout (sudoku-cli --help pour l'aide)."_s;
+    }
+    void erreurs()
+    {
+        QFETCH(QStringList, arguments);
+        const Sortie s = lancer(arguments);
+        QCOMPARE(s.code, 2);
+        QCOMPARE(s.sortie, QByteArray());
+        QFETCH(QString, message);
+        QCOMPARE(s.erreur, message + u'\n');
+    }
+
+    void aide()
+    {
+        const Sortie generale = lancer({u"--help"_s});
+        QCOMPARE(generale.code, 0);
+        QVERIFY(generale.sortie.contains("evaluer"));
+        const Sortie commande = lancer({u"evaluer"_s, u"--help"_s});
+        QCOMPARE(commande.code, 0);
+        QVERIFY(commande.sortie.startsWith("Usage : sudoku-cli evaluer"));
+        QVERIFY(commande.sortie.contains("--symboles"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,594 @@
+// The deduction engine on small boards written as text: each technique on
+// its own (candidates set by hand around one unit), then whole evaluation
+// passes and the grid check.
+#include "board/Plateau.h"
+#include "common/DialoguesEnregistres.h"
+#include "engine/Evaluation.h"
+#include "engine/Techniques.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Plateau
+{
+    DialoguesEnregistres dialogues;
+    EtatJeu jeu{dialogues};
+
+    explicit Plateau(const QString &symboles = u"123456789"_s, qint32 mode = 2)
+    {
+        construireGrille(jeu, symboles);
+        jeu.VgMode = mode;
+    }
+    ClsPos &operator[](int index) { return *jeu.VmGrille[static_cast<std::size_t>(index)]; }
+    int nbCases() const { return jeu.nbCases(); }
+
+    // The grid row by row: "." an empty cell, a symbol a given.
+    void donnees(const QStringList &lignes)
+    {
+        const QString tout = lignes.join(QString());
+        QCOMPARE_EQ(tout.size(), nbCases());
+        for (int i = 1; i <= nbCases(); ++i) {
+            const QChar c = tout.at(i - 1);
+            (*this)[i].Load(c == u'.' ? QString() : QString(c), 0);
+        }
+    }
+    // Entries "index:value:state", e.g. "15:1:2".
+    void saisies(const QStringList &liste)
+    {
+        for (const QString &s : liste) {
+            const QStringList p = s.split(u':');
+            (*this)[p.at(0).toInt()].Load(p.at(1), p.at(2).toInt());
+        }
+    }
+    void candidats(int index, const QString &texte)
+    {
+        ClsPos &c = (*this)[index];
+        c.Possible = Candidats();
+        c.PossibleDeLaValeur = false;
+        for (QChar s : texte)
+            c.Possible.ajouter(jeu.symboles.position(s));
+    }
+    void tousCandidats(const QString &texte)
+    {
+        for (int i = 1; i <= nbCases(); ++i)
+            candidats(i, texte);
+    }
+    // The candidates of one unit, in unit order.
+    void candidatsUnite(qint32 code, qint16 numero, const QStringList &liste)
+    {
+        Serie serie;
+        GetSerie(jeu, code, numero, serie, jeu.VmGrille);
+        for (int k = 0; k < liste.size(); ++k)
+            candidats(serie[static_cast<std::size_t>(k) + 1]->Index, liste.at(k));
+    }
+
+    // "index:Possible:SolutionSure:text|text" for every cell whose candidates,
+    // sure symbol or explanations differ from `avant`.
+    QStringList instantane() const
+    {
+        QStringList l;
+        for (int i = 1; i <= jeu.nbCases(); ++i) {
+            const ClsPos &c = *jeu.VmGrille[static_cast<std::size_t>(i)];
+            QStringList textes = c.Explications.split(u"\r\n"_s);
+            textes.removeLast();
+            l << u"%1:%2:%3:%4"_s.arg(i).arg(c.PossibleTexte(), c.SolutionSureTexte(), textes.join(u'|'));
+        }
+        return l;
+    }
+    static QStringList changements(const QStringList &avant, const QStringList &apres)
+    {
+        QStringList l;
+        for (int k = 0; k < apres.size(); ++k)
+            if (apres.at(k) != avant.at(k))
+                l << apres.at(k);
+        return l;
+    }
+};
+
+QStringList fois(const QString &texte, int n)
+{
+    QStringList l;
+    for (int k = 0; k < n; ++k)
+        l << texte;
+    return l;
+}
+
+QStringList pourCases(const QList<int> &cases, const QString &suite)
+{
+    QStringList l;
+    for (int i : cases)
+        l << QString::number(i) + u':' + suite;
+    return l;
+}
+
+const QString tous = u"123456789"_s;
+
+} // namespace
+
+class TestMoteur : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // One unit check on a 9x9 board whose cells all have every candidate,
+    // but the unit's (and a few others) set by hand.  The expected list names
+    // every cell of the board that changed.
+    void testSerie_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QStringList>("unite");
+        QTest::addColumn<QStringList>("autres");   // "index:candidates"
+        QTest::addColumn<bool>("resultat");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("paire cachée, colonne 5")
+            << 0 << 5 << QStringList{u"13489"_s, u"134579"_s, u"1256"_s, u"3478"_s, u"1789"_s, u"34589"_s, u"26"_s, u"13457"_s, u"789"_s}
+            << QStringList{} << true
+            << QStringList{u"23:26::La séquence 2-6 de la colonne 5 se trouve dans les cases 23, 59, ce qui exclut de cette case les éléments 1-5"_s};
+        QTest::newRow("paire cachée déjà seule dans ses cases")
+            << 0 << 5 << QStringList{u"13489"_s, u"134579"_s, u"26"_s, u"3478"_s, u"1789"_s, u"34589"_s, u"26"_s, u"13457"_s, u"789"_s}
+            << QStringList{} << false << QStringList{};
+        QTest::newRow("paire nue, carré 1")
+            << 2 << 1 << QStringList{u"37"_s, u"12489"_s, u"1458"_s, u"3579"_s, u"37"_s, u"1246"_s, u"124689"_s, u"12468"_s, u"1569"_s}
+            << QStringList{} << true
+            << QStringList{u"10:59::La séquence 3-7 du carré 1 se trouve dans les cases 1, 11"_s};
+        QTest::newRow("carré vers ligne")
+            << 2 << 1 << (QStringList{u"12356789"_s, tous, tous} + fois(u"12356789"_s, 6))
+            << QStringList{u"5:12356789"_s, u"7:12356789"_s, u"9:12356789"_s} << true
+            << pourCases({4, 6, 8}, u"12356789::Le 4 du carré 1 se trouve dans les cases 2, 3"_s);
+        QTest::newRow("carré vers ligne, rien à retirer")
+            << 2 << 1 << (QStringList{u"12356789"_s, tous, tous} + fois(u"12356789"_s, 6))
+            << QStringList{u"4:12356789"_s, u"5:12356789"_s, u"6:12356789"_s, u"7:12356789"_s, u"8:12356789"_s, u"9:12356789"_s}
+            << false << QStringList{};
+        QTest::newRow("colonne vers carré")
+            << 0 << 3 << (QStringList{tous, u"12346789"_s, tous} + fois(u"12346789"_s, 6)) << QStringList{} << true
+            << pourCases({1, 2, 10, 11, 19, 20}, u"12346789::Le 5 de la colonne 3 se trouve dans les cases 3, 21"_s);
+        QTest::newRow("ligne vers carré")
+            << 1 << 4 << (QStringList{tous, tous} + fois(u"12345689"_s, 7)) << QStringList{} << true
+            << pourCases({37, 38, 39, 46, 47, 48}, u"12345689::Le 7 de la ligne 4 se trouve dans les cases 28, 29"_s);
+        QTest::newRow("triplet nu")
+            << 1 << 1 << QStringList{u"123"_s, u"1456789"_s, u"2456789"_s, u"123"_s, u"3456789"_s, tous, u"123"_s, u"14567"_s, u"456789"_s}
+            << QStringList{} << true
+            << (pourCases({2, 3, 5, 6}, u"456789::La séquence 1-2-3 de la ligne 1 se trouve dans les cases 1, 4, 7"_s)
+                + QStringList{u"8:4567::La séquence 1-2-3 de la ligne 1 se trouve dans les cases 1, 4, 7"_s});
+        QTest::newRow("12, 13, 23 : pas de triplet")
+            << 1 << 1 << QStringList{u"12"_s, u"456789"_s, u"456789"_s, u"13"_s, u"456789"_s, u"456789"_s, u"23"_s, u"456789"_s, u"456789"_s}
+            << QStringList{} << false << QStringList{};
+        QTest::newRow("trois symboles dans deux cases")
+            << 1 << 1 << (QStringList{u"123"_s, u"456789"_s, u"456789"_s, u"123"_s} + fois(u"456789"_s, 5))
+            << QStringList{} << true
+            << pourCases({1, 4}, u"23::La séquence 2-3 de la ligne 1 se trouve dans les cases 1, 4, ce qui exclut de cette case les éléments 1"_s);
+        QTest::newRow("seule solution en ligne, sans changement")
+            << 1 << 1 << QStringList{u"2345678"_s, u"1345678"_s, u"1245678"_s, u"1235678"_s, u"89"_s, u"1234678"_s, u"1234578"_s, u"1234568"_s, u"1234567"_s}
+            << QStringList{} << false << QStringList{u"5:89:9:Seule solution possible  en ligne"_s};
+        QTest::newRow("seule solution, puis rien n'est ajouté")
+            << 1 << 1 << (fois(u"12345678"_s, 4) + QStringList{tous} + fois(u"12345678"_s, 4)) << QStringList{} << true
+            << QStringList{u"5:9:9:Seule solution possible  en ligne"_s};
+        // 1 and 9 both have cell 73 as their only place: the last one found
+        // is the sure symbol, and the text is recorded once.
+        QTest::newRow("deux seules solutions dans une case")
+            << 0 << 1 << (fois(u"2345678"_s, 8) + QStringList{u"19"_s}) << QStringList{} << false
+            << QStringList{u"73:19:9:Seule solution possible  en colonne"_s};
+    }
+    void testSerie()
+    {
+        QFETCH(int, code);
+        QFETCH(int, numero);
+        QFETCH(QStringList, unite);
+        QFETCH(QStringList, autres);
+        Plateau p;
+        p.tousCandidats(tous);
+        p.candidatsUnite(code, static_cast<qint16>(numero), unite);
+        for (const QString &a : autres)
+            p.candidats(a.section(u':', 0, 0).toInt(), a.section(u':', 1));
+        const QStringList avant = p.instantane();
+
+        Serie serie;
+        GetSerie(p.jeu, code, static_cast<qint16>(numero), serie, p.jeu.VmGrille);
+        QTEST(TestSerie(p.jeu, serie, code, p.jeu.VmGrille), "resultat");
+        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
+    // The naked pair of box 1 and then the locked 5 of column 3 both reach
+    // cell 10, which records each text once.
+    void explicationsDeLaCase10()
+    {
+        Plateau p;
+        p.tousCandidats(tous);
+        p.candidatsUnite(2, 1, {u"37"_s, u"12489"_s, u"1458"_s, u"3579"_s, u"37"_s, u"1246"_s, u"124689"_s, u"12468"_s, u"1569"_s});
+        for (int i : {30, 39, 48, 57, 66, 75})
+            p.candidats(i, u"12346789"_s);
+        Serie serie;
+        GetSerie(p.jeu, 2, 1, serie, p.jeu.VmGrille);
+        QVERIFY(TestSerie(p.jeu, serie, 2, p.jeu.VmGrille));
+        GetSerie(p.jeu, 0, 3, serie, p.jeu.VmGrille);
+        QVERIFY(TestSerie(p.jeu, serie, 0, p.jeu.VmGrille));
+        QCOMPARE(p[10].Explications, u"La séquence 3-7 du carré 1 se trouve dans les cases 1, 11\r\n"
+                                     u"Le 5 de la colonne 3 se trouve dans les cases 3, 21\r\n"_s);
+        QCOMPARE(p[10].PossibleTexte(), u"9"_s);
+    }
+
+    // Patterns for one symbol: every cell has every other symbol, and the
+    // symbol only in the cells listed.
+    void nxn_data()
+    {
+        QTest::addColumn<QString>("symbole");
+        QTest::addColumn<QList<int>>("cases");
+        QTest::addColumn<bool>("resultat");
+        QTest::addColumn<QStringList>("changes");
+        const QString lignes25 = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
+                                 u"cette colonne dans d'autres lignes que celles spécifiées"_s;
+        QTest::newRow("deux lignes, deux colonnes") << u"5"_s << QList<int>{12, 16, 48, 52, 21, 70} << true
+                                                    << pourCases({21, 70}, u"12346789::"_s + lignes25);
+        QTest::newRow("déjà retiré") << u"5"_s << QList<int>{12, 16, 48, 52} << false << QStringList{};
+        QTest::newRow("deux lignes, deux carrés")
+            << u"8"_s << QList<int>{2, 5, 12, 14, 19, 22, 25} << true
+            << pourCases({19, 22}, u"12345679::Le 8 des lignes 1, 2 se trouve dans les carrés 1, 2, ce qui exclut sa présence "
+                                   u"dans ce carré dans d'autres lignes que celles spécifiées"_s);
+        QTest::newRow("colonnes 1 et 4, 4 et 7, 1 et 7") << u"4"_s << QList<int>{1, 4, 40, 43, 73, 79, 19, 31} << false
+                                                         << QStringList{};
+        QTest::newRow("trois lignes, trois colonnes")
+            << u"4"_s << QList<int>{2, 5, 8, 38, 41, 44, 74, 77, 80, 59} << true
+            << QStringList{u"59:12356789::Le 4 des lignes 1, 5, 9 se trouve dans les colonnes 2, 5, 8, ce qui exclut sa "
+                           u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s};
+        QTest::newRow("carrés : trois places puis deux") << u"6"_s << QList<int>{1, 2, 10, 5, 13, 7} << false << QStringList{};
+        QTest::newRow("carrés : deux places puis trois")
+            << u"6"_s << QList<int>{1, 10, 5, 6, 13, 7} << true
+            << QStringList{u"7:12345789::Le 6 des carrés 1, 2 se trouve dans les lignes 1, 2, ce qui exclut sa présence "
+                           u"dans cette ligne dans d'autres carrés que ceux spécifiés"_s};
+    }
+    void nxn()
+    {
+        QFETCH(QString, symbole);
+        QFETCH(QList<int>, cases);
+        Plateau p;
+        p.tousCandidats(QString(tous).remove(symbole));
+        for (int i : cases)
+            p.candidats(i, tous);
+        const QStringList avant = p.instantane();
+        QTEST(NxN(p.jeu, p.jeu.VmGrille), "resultat");
+        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+    }
+
+    // A unit that shows a symbol gives no record for it: the same two rows as
+    // the first pattern, but row 6 shows a 5 elsewhere.
+    void nxnSymboleMontre()
+    {
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21, 70})
+            p.candidats(i, tous);
+        p[54].Load(u"5"_s, 0);
+        p.candidats(54, u"5"_s);
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(p[21].PossibleTexte(), tous);
+    }
+
+    void explique_data()
+    {
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("apres");
+        const QString le5 = u"Le 5 de la colonne 3 se trouve dans les cases 3, 21"_s;
+        QTest::newRow("premier texte") << u""_s << le5 << le5 + u"\r\n"_s;
+        QTest::newRow("texte vide") << u""_s << u""_s << u""_s;
+        QTest::newRow("déjà là") << u"x\r\n"_s + le5 + u"\r\n"_s << le5 << u"x\r\n"_s + le5 + u"\r\n"_s;
+        QTest::newRow("déjà là, autre casse") << u"Le A de la ligne 1\r\n"_s << u"le a de la ligne 1"_s
+                                              << u"Le A de la ligne 1\r\n"_s;
+        QTest::newRow("après Seule") << u"Seule solution possible  en ligne\r\n"_s << le5
+                                     << u"Seule solution possible  en ligne\r\n"_s;
+        QTest::newRow("après seule, en minuscules") << u"une seule\r\n"_s << le5 << u"une seule\r\n"_s;
+        QTest::newRow("à la suite") << u"La séquence 3-7 du carré 1 se trouve dans les cases 1, 11\r\n"_s << le5
+                                    << u"La séquence 3-7 du carré 1 se trouve dans les cases 1, 11\r\n"_s + le5 + u"\r\n"_s;
+    }
+    void explique()
+    {
+        QFETCH(QString, avant);
+        QFETCH(QString, texte);
+        Plateau p;
+        p[10].Explications = avant;
+        Explique(p.jeu, p[10], texte);
+        QTEST(p[10].Explications, "apres");
+        // Once cleared, the cell takes texts again.
+        p[10].Explications.clear();
+        Explique(p.jeu, p[10], u"Le 1 de la ligne 2 se trouve dans les cases 10, 11"_s);
+        QCOMPARE(p[10].Explications, u"Le 1 de la ligne 2 se trouve dans les cases 10, 11\r\n"_s);
+    }
+
+    void operationsDeBase()
+    {
+        Plateau p;
+        p.tousCandidats(u"1235"_s);
+        bool change = true;
+        Retire(p.jeu, p[1], u"9"_s, change, u"texte"_s);
+        QVERIFY(change);
+        change = false;
+        Retire(p.jeu, p[1], u"9"_s, change, u"texte"_s);
+        QVERIFY(!change);
+        QCOMPARE(p[1].Explications, QString());
+        Retire(p.jeu, p[1], u"2"_s, change, QString());
+        QVERIFY(change);
+        QCOMPARE(p[1].PossibleTexte(), u"135"_s);
+        QCOMPARE(p[1].Explications, QString());
+
+        // Row 1 shows 3 (cell 2) and 7 (cell 1); cell 4 holds an unproven 8.
+        p[1].Load(u"7"_s, 0);
+        p[2].Load(u"3"_s, 1);
+        p[4].Load(u"8"_s, 2);
+        p.candidats(3, u"37"_s);
+        Serie ligne;
+        GetSerie(p.jeu, 1, 1, ligne, p.jeu.VmGrille);
+        QCOMPARE(ligne.size(), std::size_t{10});
+        QCOMPARE(ligne[9]->Index, 9);
+        QCOMPARE(RetireTous(p.jeu, tous, ligne, 1), u"12456789"_s);
+        QCOMPARE(RetireTous(p.jeu, tous, ligne, 5), u"1245689"_s);
+        QVERIFY(IsLocated(p.jeu, ligne, u"3"_s));
+        QVERIFY(!IsLocated(p.jeu, ligne, u"8"_s));
+        p.jeu.VgMode = 3;
+        QVERIFY(IsLocated(p.jeu, ligne, u"8"_s));
+        QCOMPARE(RetireTous(p.jeu, tous, ligne, 5), u"124569"_s);
+        p.jeu.VgMode = 2;
+        // Cells showing a value are no places, whatever their candidates.
+        p.candidats(1, u"7"_s);
+        p.candidats(2, u"37"_s);
+        const auto places = GetLocations(p.jeu, ligne, u"7"_s);
+        QCOMPARE(places.size(), std::size_t{1});
+        QCOMPARE(places.at(0)->Index, 3);
+        QVERIFY(GetLocations(p.jeu, ligne, u"9"_s).empty());
+
+        QCOMPARE(GetCombi(p.jeu, u"-7-3-3"_s), u"-3-7"_s);
+        QCOMPARE(GetCombi(p.jeu, u""_s), u""_s);
+        QCOMPARE(GetCombi(p.jeu, u"-81-12-9"_s), u"-9-12-81"_s);
+    }
+
+    void listePossibles_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QStringList>("grille");
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("possible");
+        const QStringList g4{u"1..."_s, u"..3."_s, u"...."_s, u".4.."_s};
+        QTest::newRow("case vide") << u"1234"_s << g4 << QStringList{} << 2 << 2 << u"23"_s;
+        QTest::newRow("donnée") << u"1234"_s << g4 << QStringList{} << 2 << 1 << u"1"_s;
+        QTest::newRow("donnée en conflit") << u"1234"_s << QStringList{u"1..."_s, u"1..."_s, u"...."_s, u"...."_s}
+                                           << QStringList{} << 2 << 1 << u"1"_s;
+        QTest::newRow("non prouvée, mode 2") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << 2 << 6 << u"2"_s;
+        QTest::newRow("non prouvée cachée aux voisines") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << 2 << 2 << u"23"_s;
+        QTest::newRow("non prouvée, mode 3") << u"1234"_s << g4 << QStringList{u"6:4:2"_s} << 3 << 6 << u"4"_s;
+        QTest::newRow("non prouvée vue en mode 3") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << 3 << 2 << u"3"_s;
+        QTest::newRow("fausse") << u"1234"_s << g4 << QStringList{u"6:1:3"_s} << 3 << 6 << u"2"_s;
+        QTest::newRow("plus aucun candidat") << u"1234"_s << QStringList{u".12."_s, u"3..."_s, u"...."_s, u"4..."_s}
+                                             << QStringList{} << 2 << 1 << u""_s;
+        QTest::newRow("lettre en minuscule") << u"ABCD"_s << QStringList{u"a..."_s, u"...."_s, u"...."_s, u"...."_s}
+                                             << QStringList{} << 2 << 1 << u"a"_s;
+        QTest::newRow("voisine en minuscule") << u"ABCD"_s << QStringList{u"a..."_s, u"...."_s, u"...."_s, u"...."_s}
+                                              << QStringList{} << 2 << 2 << u"BCD"_s;
+    }
+    void listePossibles()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(QStringList, grille);
+        QFETCH(QStringList, saisies);
+        QFETCH(int, mode);
+        QFETCH(int, index);
+        Plateau p(symboles, mode);
+        p.donnees(grille);
+        p.saisies(saisies);
+        ListePossibles(p.jeu, static_cast<qint16>(index), p.jeu.VmGrille);
+        QTEST(p[index].PossibleTexte(), "possible");
+    }
+
+    // Whole evaluation passes on 4x4 boards: (grid, entries, passes) ->
+    // (result, mode after, and "index:Possible:SolutionSure:SolutionPoss:Etat:texts"
+    // of the cells named).
+    void evaluation_data()
+    {
+        QTest::addColumn<QStringList>("grille");
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<int>("modeApres");
+        QTest::addColumn<QStringList>("cases");
+        const QStringList vide{u"...."_s, u"...."_s, u"...."_s, u"...."_s};
+
+        // A naked single stops the pass before any unit check: nothing is
+        // explained, though box 2 would give a hidden single.
+        QTest::newRow("seul candidat")
+            << QStringList{u"123."_s, u"...."_s, u"..1."_s, u"...."_s} << QStringList{} << 2 << 2 << 12 << 2
+            << QStringList{u"4:4:4:::"_s, u"1:1:1::0:"_s, u"8:124::::"_s, u"5:34::::"_s};
+        QTest::newRow("seule solution dans le carré")
+            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"..1."_s} << QStringList{} << 2 << 2 << 14 << 2
+            << QStringList{u"8:1:1:::Seule solution possible  dans le carré"_s, u"7:234::::"_s, u"2:234::::"_s};
+        QTest::newRow("seconde passe")
+            << vide << QStringList{u"1:1:2"_s, u"15:1:2"_s} << 2 << 2 << 14 << 2
+            << QStringList{u"8:1::1::Seule solution possible  dans le carré"_s, u"1:1::1:2:"_s, u"15:1::1:2:"_s,
+                           u"2:234::::"_s};
+        QTest::newRow("pas de seconde passe sans entrée non prouvée")
+            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"2:1:3"_s} << 2 << 2 << 15 << 2
+            << QStringList{u"1:1:1::0:"_s, u"2:234:::3:"_s};
+        QTest::newRow("pas de seconde passe quand la première trouve")
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"16:4:2"_s} << 2 << 2 << 12 << 2
+            << QStringList{u"4:4:4:::"_s, u"16:1234:::2:"_s};
+        QTest::newRow("saisie de la grille : une passe en mode 1")
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{} << 1 << 1 << 13 << 1
+            << QStringList{u"4:4:4:::"_s};
+        QTest::newRow("plateau vide") << vide << QStringList{} << 2 << 2 << 16 << 2 << QStringList{u"1:1234::::"_s};
+        QTest::newRow("plateau plein de données")
+            << QStringList{u"1234"_s, u"3412"_s, u"2143"_s, u"4321"_s} << QStringList{} << 2 << 2 << 0 << 2
+            << QStringList{u"16:1:1::0:"_s};
+        QTest::newRow("case sans candidat") << QStringList{u".12."_s, u"3..."_s, u"...."_s, u"4..."_s}
+                                            << QStringList{u"16:3:3"_s} << 2 << 2 << -1 << 2
+                                            << QStringList{u"1::::0:"_s, u"16:12:::3:Le 3 de la colonne 3 se trouve dans les cases 11, 15"_s};
+        // The entry 4 of cell 4 is the sure symbol: proven, and the nested
+        // pass counts it as a given.
+        QTest::newRow("non prouvée devenue sûre")
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"4:4:2"_s} << 2 << 2 << 12 << 2
+            << QStringList{u"4:4:4::1:"_s};
+        // Pass 1 stops on the naked single of cell 4, so pass 2 does not
+        // show the unproven 1 of cell 5, which box 1 rules out.
+        QTest::newRow("non prouvée exclue") << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s}
+                                            << QStringList{u"5:1:2"_s} << 2 << 2 << 13 << 2 << QStringList{u"5:34:::3:"_s};
+        // In pass 2 an unproven entry has its own value as candidate, even
+        // against a given of its row: it still counts as filled.
+        QTest::newRow("non prouvée contre une donnée") << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"...."_s}
+                                                       << QStringList{u"2:1:2"_s} << 2 << 2 << 14 << 2
+                                                       << QStringList{u"2:1::1:2:"_s};
+        QTest::newRow("fausse redevenue possible") << vide << QStringList{u"2:1:3"_s} << 2 << 2 << 15 << 2
+                                                   << QStringList{u"2:1::1:2:"_s};
+        QTest::newRow("fausse autre que la sûre")
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"4:3:3"_s} << 2 << 2 << 13 << 2
+            << QStringList{u"4:4:4::3:"_s};
+        QTest::newRow("grille finie par des entrées non prouvées")
+            << QStringList{u"12.."_s, u"34.."_s, u"...."_s, u"...."_s}
+            << QStringList{u"3:3:2"_s, u"4:4:2"_s, u"7:1:2"_s, u"8:2:2"_s, u"9:2:2"_s, u"10:1:2"_s, u"11:4:2"_s,
+                           u"12:3:2"_s, u"13:4:2"_s, u"14:3:2"_s, u"15:2:2"_s, u"16:1:2"_s}
+            << 2 << 2 << 0 << 2 << QStringList{u"16:1::1:2:"_s};
+        // Two unproven 2 in row 1: every cell counts as filled, yet the grid is
+        // not solved.
+        QTest::newRow("symbole répété dans une ligne")
+            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"...."_s}
+            << QStringList{u"2:2:2"_s, u"3:2:2"_s, u"4:3:2"_s, u"5:3:2"_s, u"6:4:2"_s, u"7:1:2"_s, u"8:4:2"_s,
+                           u"9:2:2"_s, u"10:1:2"_s, u"11:4:2"_s, u"12:3:2"_s, u"13:4:2"_s, u"14:3:2"_s, u"15:3:2"_s,
+                           u"16:1:2"_s}
+            << 2 << 2 << -1 << 2 << QStringList{};
+        QTest::newRow("données répétées") << QStringList{u"1231"_s, u"3412"_s, u"2143"_s, u"4324"_s} << QStringList{}
+                                          << 2 << 2 << -1 << 2 << QStringList{};
+    }
+    void evaluation()
+    {
+        QFETCH(QStringList, grille);
+        QFETCH(QStringList, saisies);
+        QFETCH(int, mode);
+        QFETCH(int, passes);
+        QFETCH(QStringList, cases);
+        Plateau p(u"1234"_s, mode);
+        p.donnees(grille);
+        p.saisies(saisies);
+        QTEST(int(Evaluation(p.jeu, p.jeu.VmGrille, static_cast<qint16>(passes), false)), "resultat");
+        QTEST(p.jeu.VgMode, "modeApres");
+        for (const QString &attendu : cases) {
+            const int i = attendu.section(u':', 0, 0).toInt();
+            const ClsPos &c = p[i];
+            QStringList textes = c.Explications.split(u"\r\n"_s);
+            textes.removeLast();
+            QString lu = u"%1:%2:%3:%4:"_s.arg(i).arg(c.PossibleTexte(), c.SolutionSureTexte(), c.SolutionPossTexte());
+            if (!attendu.section(u':', 4, 4).isEmpty())
+                lu += QString::number(c.Etat);
+            lu += u':' + textes.join(u'|');
+            QCOMPARE(lu, attendu);
+        }
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
+    // Only the first pass's naked singles in pass 1, and no explanation
+    // leaks from one call into the next.
+    void explicationsEffaceesAChaqueAppel()
+    {
+        Plateau p(u"1234"_s);
+        p.donnees({u"1..."_s, u"...."_s, u"...."_s, u"..1."_s});
+        Evaluation(p.jeu, p.jeu.VmGrille, 2, false);
+        QCOMPARE(p[8].Explications, u"Seule solution possible  dans le carré\r\n"_s);
+        p[8].Load(u"1"_s, 1);
+        Evaluation(p.jeu, p.jeu.VmGrille, 2, false);
+        QVERIFY(!p[8].explicationsSeule());
+        QVERIFY(!p[8].Explications.contains(u"Seule"_s));
+    }
+
+    // A continuation pass clears nothing and keeps the candidates narrowed
+    // by hand; it returns 0.
+    void passeDeContinuation()
+    {
+        Plateau p(u"1234"_s);
+        p.tousCandidats(u"1234"_s);
+        p.candidats(6, u"3"_s);
+        p[6].Explications = u"x\r\n"_s;
+        QCOMPARE(int(Evaluation(p.jeu, p.jeu.VmGrille, 1, true)), 0);
+        QCOMPARE(p[6].SolutionSureTexte(), u"3"_s);
+        QCOMPARE(p[6].Explications, u"x\r\n"_s);
+        QCOMPARE(p[1].PossibleTexte(), u"1234"_s);
+    }
+
+    void nbARemplir()
+    {
+        Plateau p(u"1234"_s);
+        QCOMPARE(int(NbARemplir(p.jeu, p.jeu.VmGrille)), 0);
+        p[1].SolutionSure = u'2';
+        p[2].SolutionPoss = u'3';
+        p[3].Load(u"4"_s, 2);
+        p[3].SolutionSure = u'1';
+        QCOMPARE(int(NbARemplir(p.jeu, p.jeu.VmGrille)), 2);
+    }
+
+    // The grid check on fields set by hand: a cell without candidates ends
+    // the visit before the state of a later cell is touched.
+    void grilleCheckSansCandidat()
+    {
+        Plateau p(u"1234"_s);
+        p.tousCandidats(u"1234"_s);
+        p.candidats(5, QString());
+        p[9].Load(u"2"_s, 3);
+        QCOMPARE(int(GrilleCheck(p.jeu, p.jeu.VmGrille)), -1);
+        QCOMPARE(p[9].Etat, 3);
+    }
+
+    // The grid of the report: with the empty cells filled by unproven
+    // entries of its solution the board is solved; with cell 22 holding a
+    // second 2 in row 3 it is a contradiction, not a win.
+    void grilleDuRapport_data()
+    {
+        QTest::addColumn<int>("case22");
+        QTest::addColumn<int>("resultat");
+        QTest::newRow("solution") << 3 << 0;
+        QTest::newRow("deux 2 dans la ligne 3") << 2 << -1;
+    }
+    void grilleDuRapport()
+    {
+        QFETCH(int, case22);
+        const QStringList donnees{u".4.7....."_s, u"..65..3.."_s, u"59......."_s, u"86...92.."_s, u"....7...6"_s,
+                                  u"..9.5..3."_s, u"........7"_s, u"..28..1.."_s, u"4.1...9.."_s};
+        const QString solution = u"143796582726581349598324671867439215354172896219658734685913427972845163431267958"_s;
+        Plateau p;
+        p.donnees(donnees);
+        for (int i = 1; i <= 81; ++i) {
+            if (p[i].ValeurSaisie().isEmpty())
+                p[i].Load(i == 22 ? QString::number(case22) : QString(solution.at(i - 1)), 2);
+        }
+        QTEST(int(Evaluation(p.jeu, p.jeu.VmGrille, 2, false)), "resultat");
+        QCOMPARE(p[22].Etat, 2);
+        QCOMPARE(p.jeu.VgMode, 2);
+    }
+
+    // Letters: a given typed in small letters is its cell's candidate as
+    // typed, and rules out its capital around it.
+    void lettres()
+    {
+        Plateau p(u"ABCD"_s);
+        p.donnees({u"a.c."_s, u"...."_s, u"...."_s, u"...."_s});
+        Evaluation(p.jeu, p.jeu.VmGrille, 2, false);
+        QCOMPARE(p[1].PossibleTexte(), u"a"_s);
+        QCOMPARE(p[1].SolutionSureTexte(), u"a"_s);
+        QCOMPARE(p[2].PossibleTexte(), u"BD"_s);
+        QCOMPARE(p[5].PossibleTexte(), u"BCD"_s);
+    }
+
+    // A board that does not fit the game's symbols is a run-time error of
+    // the pass, reported under its location.
+    void erreurPiegee()
+    {
+        Plateau p(u"1234"_s);
+        Grille courte(p.jeu.VmGrille.begin(), p.jeu.VmGrille.begin() + 5);
+        QCOMPARE(int(Evaluation(p.jeu, courte, 2, false)), 0);
+        QCOMPARE(p.dialogues.messages(),
+                 QStringList{u"FRMSudoku.Evaluation : 9 - L'indice n'appartient pas à la sélection"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMoteur)
+#include "tst_moteur.moc"
