@@ -95,6 +95,7 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
 
         qint16 resultat = 0;
         bool sansSupposition = false;
+        bool rejoue = false;
         do {
             resultat = JeuSolve(jeu, travail);
             if (base.empty()) {
@@ -113,8 +114,10 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
             }
             if (GuessResult(jeu, travail, resultat, pile))
                 break;
-            if (VpGuess)
-                sansSupposition = !Guess(jeu, travail, base, pile);
+            if (VpGuess) {
+                rejoue = rejoue && resultat > 0;
+                sansSupposition = !Guess(jeu, travail, base, pile, rejoue);
+            }
         } while (VpGuess && resultat != 0);
 
         bilan.calcule = true;

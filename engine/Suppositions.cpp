@@ -72,11 +72,24 @@ void GrilleCopy(EtatJeu &jeu, const Grille &source, Grille &destination)
 
 bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile)
 {
+    bool rejoue = false;
+    return Guess(jeu, grille, base, pile, rejoue);
+}
+
+bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue)
+{
+    const bool dejaResolue = rejoue;
+    rejoue = false;
     bool suppose = false;
     piege(jeu.dialogues, u"FRMSudoku.Guess"_s, [&] {
-        GrilleCopy(jeu, base, grille);
         const qsizetype haut = pile.size() - 1;
-        if (haut > 0) {
+        // Rebuilding the board, replaying the stack and solving again would
+        // give back the board as it stands: the same cells, states and
+        // deductions, since a solve depends on nothing else.
+        const bool refaire = haut == 0 || !dejaResolue || pile.at(haut).Essai.isEmpty();
+        if (refaire)
+            GrilleCopy(jeu, base, grille);
+        if (haut > 0 && refaire) {
             for (qsizetype k = 1; k <= haut; ++k) {
                 const Supposition &s = pile.at(k);
                 if (!s.Essai.isEmpty())
@@ -87,6 +100,7 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
                 sommet.Essai = sommet.Candidats.mid(sommet.Erreurs.size(), 1);
                 caseDe(grille, sommet.Case).setValeur(sommet.Essai);
                 suppose = !sommet.Essai.isEmpty();
+                rejoue = true;
                 return;
             }
             // The top supposition neither failed nor solved: bring every
@@ -105,6 +119,7 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
                 pile.append(niveau);
                 c.setValeur(niveau.Essai);
                 suppose = true;
+                rejoue = haut == 0;
                 return;
             }
         }

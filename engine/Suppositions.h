@@ -46,6 +46,13 @@ void GrilleCopy(EtatJeu &jeu, const Grille &source, Grille &destination);
 // first cell after the top level's cell that has two candidates or more.
 // Returns false when it found no such cell (the stack is then unchanged).
 bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile);
+// The same, for a caller that solves the board after every Guess.  On entry
+// `rejoue` says that `grille` is what that solve made of the board Guess
+// left last time, and that the stack has not changed since; on return, that
+// the board Guess left is the base with the stack's suppositions replayed.
+// When both hold, the board Guess would rebuild and solve again before
+// choosing the next cell is the board as it stands, and it is used as is.
+bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue);
 
 // Takes the result of a deduction cycle.  True when the solve must stop:
 // solved, or a contradiction with no supposition left to undo.  On a
