@@ -16,6 +16,11 @@ int main(int argc, char *argv[])
     Jeu jeu(dialogues, horloge);
     FRMSudoku fenetre(jeu);
     dialogues.setParent(&fenetre);
+
+    // The game file named on the command line, as the desktop passes it.
+    jeu.Form_Load(QCoreApplication::arguments().value(1));
+    fenetre.dessiner();
     fenetre.show();
+    fenetre.activateWindow();
     return application.exec();
 }
