@@ -11,6 +11,8 @@ int commandeEvaluer(Arguments &arguments);
 extern const char aideEvaluer[];
 int commandeLire(Arguments &arguments);
 extern const char aideLire[];
+int commandeResoudre(Arguments &arguments);
+extern const char aideResoudre[];
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Commande
 const Commande commandes[] = {
     {"evaluer", commandeEvaluer, aideEvaluer},
     {"lire", commandeLire, aideLire},
+    {"resoudre", commandeResoudre, aideResoudre},
 };
 
 void aideGenerale(QTextStream &sortie)
