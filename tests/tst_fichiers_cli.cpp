@@ -118,6 +118,20 @@ private Q_SLOTS:
         QCOMPARE(valeurs(partie), u"12.43.1..1..4..1"_s);
         QCOMPARE(partie.json()[u"cases"_s].toArray()[0][u"Etat"_s].toInt(), 0);
     }
+
+    void resoudreUnFichier()
+    {
+        const QString puzzle = u"53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"_s;
+        QString grille;
+        for (QChar c : puzzle)
+            grille += c == u'.' ? u" 0"_s : QString(c) + u'0';
+        const QString chemin = dossier.filePath(u"classique.sud"_s);
+        QVERIFY(ecrireFichier(chemin, octetsFichier({u"123456789"_s, grille, u"␀"_s})));
+        const Sortie s = lancer({u"resoudre"_s, u"--fichier"_s, chemin});
+        QCOMPARE(s.code, 0);
+        QCOMPARE(s.json()[u"resultat"_s].toInt(), 0);
+        QVERIFY(s.json()[u"grille"_s].toString().startsWith(u"50304161"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFichiersCli)
