@@ -10,10 +10,32 @@ QString ClsPos::PossibleTexte() const
     return m_jeu ? m_jeu->symboles.texte(Possible) : QString();
 }
 
+namespace {
+// Whether a text contains "seule", ignoring case, in one pass over it.
+bool contientSeule(QStringView texte)
+{
+    static constexpr char16_t mot[] = u"seule";
+    const auto plie = [](QChar c) -> char16_t {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+        return QChar(u).toCaseFolded().unicode();
+    };
+    for (qsizetype i = 0; i + 5 <= texte.size(); ++i) {
+        qsizetype k = 0;
+        while (k < 5 && plie(texte[i + k]) == mot[k])
+            ++k;
+        if (k == 5)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool ClsPos::explicationsSeule() const
 {
     if (m_tailleVue != Explications.size()) {
-        m_seule = Explications.contains(QLatin1StringView("seule"), Qt::CaseInsensitive);
+        m_seule = contientSeule(Explications);
         m_tailleVue = Explications.size();
     }
     return m_seule;
@@ -21,7 +43,8 @@ bool ClsPos::explicationsSeule() const
 
 void ClsPos::ajouterExplication(const QString &texte)
 {
-    const bool seule = explicationsSeule() || texte.contains(QLatin1StringView("seule"), Qt::CaseInsensitive);
+    const bool seule = explicationsSeule() || contientSeule(texte);
+    Explications.reserve(Explications.size() + texte.size() + 2);
     Explications += texte;
     Explications += QLatin1StringView("\r\n");
     m_seule = seule;

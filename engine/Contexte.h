@@ -82,14 +82,24 @@ qint16 evaluer(Contexte &ctx, qint16 passes, bool suite);
 void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &montresParUnite);
 std::vector<Candidats> montresParUnite(const Contexte &ctx);
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
+// " du carré 4", " de la colonne 5", " de la ligne 4".
+QString texteUnite(qint32 code, int numero);
+
+// The unit under test as the texts name it: its own text, written only when
+// a deduction is recorded, or a text given by the caller.
+struct NomUnite
+{
+    qint32 code = 0;
+    int numero = 0;
+    const QString *texte = nullptr;
+    QString operator()() const { return texte ? *texte : texteUnite(code, numero); }
+};
+
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
-               const QString &texteUnite);
+               const NomUnite &uniteTestee);
 bool nxn(Contexte &ctx);
 qint16 nbARemplir(Contexte &ctx);
 bool unARemplir(const Contexte &ctx);
 qint16 grilleCheck(Contexte &ctx);
-
-// " du carré 4", " de la colonne 5", " de la ligne 4".
-QString texteUnite(qint32 code, int numero);
 
 } // namespace moteur

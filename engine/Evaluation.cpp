@@ -82,7 +82,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 if (c.Etat == 2)
                     nonProuve = true;
                 if (!VpSuite) {
-                    c.Explications.clear();
+                    // Emptied, keeping its storage for this pass's texts.
+                    c.Explications.truncate(0);
                     c.SolutionPoss = QChar();
                     if (!mode3)
                         c.SolutionSure = QChar();
@@ -90,7 +91,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 }
                 // The naked single; a cell showing a value gets its own value
                 // as typed, since that is its candidate text.
-                if (c.Possible.compte() == 1) {
+                if (c.Possible.unSeul()) {
                     const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
                                                          : ctx.symboles.symbole(c.Possible.premier());
                     (versSure ? c.SolutionSure : c.SolutionPoss) = s;

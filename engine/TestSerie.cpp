@@ -45,26 +45,26 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     if (!((code != Unite::Ligne && memeLigne) || (code != Unite::Colonne && memeColonne)
           || (code != Unite::Carre && memeCarre)))
         return false;
-    const QString texte = texteUnite(code, geo.numero(places[0], code));
+    const NomUnite uniteTestee{code, geo.numero(places[0], code)};
     bool change = false;
     if (code != Unite::Ligne && memeLigne)
-        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, texte);
+        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, uniteTestee);
     if (code != Unite::Colonne && memeColonne)
-        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, texte);
+        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, uniteTestee);
     if (code != Unite::Carre && memeCarre)
-        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, texte);
+        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, uniteTestee);
     return change;
 }
 
 } // namespace
 
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
-               const QString &texteUnite)
+               const NomUnite &uniteTestee)
 {
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
         TexteDiffere texte([&] {
-            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(position) + texteUnite
+            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(position) + uniteTestee()
                         + QStringLiteral(" se trouve dans les cases ");
             for (int k = 0; k < nbPlaces; ++k) {
                 if (k > 0)
@@ -121,10 +121,9 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
         Candidats avecListe;
         manquants.pourChaque([&](int s) {
             const Candidats &l = places[static_cast<std::size_t>(s)];
-            const int nb = l.compte();
-            if (nb == 1)
+            if (l.unSeul())
                 seuleSolution(ctx, ctx[unite[l.premier()]], s, code);
-            else if (nb >= 2) {
+            else if (!l.vide()) {
                 if (confinement(ctx, code, unite, l, s))
                     change = true;
                 avecListe.ajouter(s);
@@ -161,10 +160,9 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
 
         // Step 3: naked subsets.  Cells showing a value have one candidate at
         // most, so bit sets compare exactly as candidate texts do.
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < n - 1; ++k) {
             const Candidats P = ctx[unite[k]].Possible;
-            const int taille = P.compte();
-            if (taille < 2)
+            if (P.vide() || P.unSeul())
                 continue;
             Candidats egales;
             egales.ajouter(k);
@@ -175,17 +173,25 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                     ++compte;
                 }
             }
-            if (compte != taille)
+            if (compte == 1 || compte != P.compte())
                 continue;
             TexteDiffere texte([&] {
                 return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(P)) + texteUnite(code, numero)
                        + QStringLiteral(" se trouve dans les cases ") + listeCases(ctx, unite, egales);
             });
+            // Retire of each symbol of P in turn: only the first removal from
+            // a cell can record the text, the next ones find it there (or
+            // find "seule" there, as the first one did).
             for (int m = 0; m < n; ++m) {
                 ClsPos &c = ctx[unite[m]];
                 if (c.Possible == P)
                     continue;
-                P.pourChaque([&](int s) { retirer(ctx, c, s, change, texte); });
+                const Candidats reste = c.Possible.sauf(P);
+                if (reste == c.Possible)
+                    continue;
+                c.Possible = reste;
+                change = true;
+                expliquer(ctx, c, texte());
             }
         }
     });

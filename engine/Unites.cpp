@@ -142,7 +142,7 @@ bool Inference(EtatJeu &jeu, qint32 code, qint16 numero, const QString &symbole,
         std::vector<int> indexes;
         for (const ClsPos *c : places)
             indexes.push_back(c->Index);
-        change = inference(ctx, code, numero, p, indexes.data(), static_cast<int>(indexes.size()), texteUnite);
+        change = inference(ctx, code, numero, p, indexes.data(), static_cast<int>(indexes.size()), NomUnite{0, 0, &texteUnite});
     });
     return change;
 }
