@@ -67,7 +67,8 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        throw ErreurCli{u"Impossible de lire « %1 » : %2"_s.arg(chemin, fichier.errorString())};
+        throw ErreurCli{(fichier.exists() ? u"Impossible de lire « %1 »."_s : u"Fichier introuvable : « %1 »."_s)
+                            .arg(chemin)};
     QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
     if (!lignes.isEmpty() && lignes.last().isEmpty())
         lignes.removeLast();

@@ -1,0 +1,134 @@
+// sudoku-cli resoudre run as a separate process, as scripts use it.
+#include "common/DialoguesEnregistres.h"
+#include "engine/JeuAuto.h"
+#include "tst_solveur_outils.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Sortie
+{
+    int code = -1;
+    QByteArray sortie;
+    QString erreur;
+};
+
+Sortie lancer(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(SUDOKU_CLI), arguments);
+    if (!p.waitForStarted())
+        return {};
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString facile = u"53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"_s;
+const QString difficile = u"4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........"_s;
+const QString exemple = u"................12.....3..4.....56....1.......72........412....6...8.3..9..7....."_s;
+const QString insoluble = u"12345678.........9..............................................................."_s;
+
+} // namespace
+
+class TestSolveurCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The JSON tells what the same solve run here tells.
+    void uneGrille_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<bool>("supposer");
+        QTest::addColumn<int>("retours");
+        QTest::newRow("facile") << facile << false << 0;
+        QTest::newRow("difficile, déduction seule") << difficile << false << 0;
+        QTest::newRow("difficile, suppositions") << difficile << true << 0;
+        QTest::newRow("exemple : un retour arrière") << exemple << true << 1;
+        QTest::newRow("insoluble") << insoluble << true << 0;
+    }
+    void uneGrille()
+    {
+        QFETCH(QString, grille);
+        QFETCH(bool, supposer);
+        QStringList arguments{u"resoudre"_s, grille};
+        if (supposer)
+            arguments.insert(1, u"--supposer"_s);
+        const Sortie s = lancer(arguments);
+        QCOMPARE(s.code, 0);
+        QCOMPARE(s.erreur, QString());
+        const QJsonObject json = QJsonDocument::fromJson(s.sortie).object();
+
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        outils::charger(jeu, u"123456789"_s, grille);
+        outils::demarrer(jeu);
+        const ResultatJeuAuto r = JeuAuto(jeu, false, supposer, {});
+        QString attendue;
+        for (std::size_t i = 1; i < jeu.VmGrille.size(); ++i) {
+            const QString &v = jeu.VmGrille[i]->ValeurSaisie();
+            attendue += (v.isEmpty() ? u" "_s : v) + QString::number(jeu.VmGrille[i]->Etat);
+        }
+        QCOMPARE(json.value(u"resultat"_s).toInt(), int(r.resultat));
+        QCOMPARE(json.value(u"message"_s).toString(), r.message);
+        QCOMPARE(json.value(u"suppositions"_s).toInteger(), r.suppositions);
+        QCOMPARE(json.value(u"erreurs"_s).toInteger(), r.erreurs);
+        QTEST(json.value(u"retours_arriere"_s).toInt(), "retours");
+        QCOMPARE(json.value(u"grille"_s).toString(), attendue);
+    }
+
+    void lignes()
+    {
+        QTemporaryFile f;
+        QVERIFY(f.open());
+        f.write((facile + u'\n' + QString(difficile).replace(u'.', u'0') + u"\r\n"_s + insoluble + u'\n').toLatin1());
+        f.close();
+        const Sortie s = lancer({u"resoudre"_s, u"--lignes"_s, f.fileName()});
+        QCOMPARE(s.code, 0);
+        const QStringList lignes = QString::fromUtf8(s.sortie).split(u'\n');
+        QCOMPARE(lignes.size(), 4);
+        QCOMPARE(lignes.at(3), QString());
+        QCOMPARE(lignes.at(0).section(u'\t', 1), u"Résolu sans supposition"_s);
+        QCOMPARE(outils::pasUneSolution(u"123456789"_s, facile, lignes.at(0).section(u'\t', 0, 0)), QString());
+        QCOMPARE(lignes.at(1).section(u'\t', 1), u"Non résolu"_s);
+        QVERIFY(lignes.at(1).section(u'\t', 0, 0).contains(u'.'));
+        QCOMPARE(lignes.at(2), insoluble + u"\tInsoluble (état initial incorrect)"_s);
+        QVERIFY2(s.erreur.startsWith(u"3 grilles : 1 résolues (dont 0 avec suppositions), 1 non résolues, 1 insolubles ; "_s),
+                 qPrintable(s.erreur));
+
+        const Sortie avec = lancer({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
+        QVERIFY2(avec.erreur.startsWith(u"3 grilles : 2 résolues (dont 1 avec suppositions), 0 non résolues, 1 insolubles ; "_s),
+                 qPrintable(avec.erreur));
+    }
+
+    void lignesRefusees_data()
+    {
+        QTest::addColumn<QString>("contenu");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("longueur") << facile + u"\n123\n"_s << u"Ligne 2 : 3 caractères, 81 attendus."_s;
+        QTest::newRow("caractère") << QString(facile).replace(0, 1, u'x') << u"Ligne 1 : "_s;
+    }
+    void lignesRefusees()
+    {
+        QFETCH(QString, contenu);
+        QTemporaryFile f;
+        QVERIFY(f.open());
+        f.write(contenu.toLatin1());
+        f.close();
+        const Sortie s = lancer({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
+        QCOMPARE(s.code, 2);
+        QCOMPARE(s.sortie, QByteArray());
+        QFETCH(QString, message);
+        QVERIFY2(s.erreur.startsWith(message), qPrintable(s.erreur));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolveurCli)
+#include "tst_solveur_cli.moc"
