@@ -1,3 +1,4 @@
+#include "about/FRMSPCAbout.h"
 #include "board/FRMSudoku.h"
 #include "common/DialoguesQt.h"
 #include "common/Horloge.h"
@@ -16,6 +17,10 @@ int main(int argc, char *argv[])
     Jeu jeu(dialogues, horloge);
     FRMSudoku fenetre(jeu);
     dialogues.setParent(&fenetre);
+    dialogues.montrerAPropos = [&] {
+        FRMSPCAbout box(dialogues, &fenetre);
+        box.exec();
+    };
     fenetre.show();
     return application.exec();
 }
