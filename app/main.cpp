@@ -21,6 +21,11 @@ int main(int argc, char *argv[])
         FRMSPCAbout box(dialogues, &fenetre);
         box.exec();
     };
+
+    // The game file named on the command line, as the desktop passes it.
+    jeu.Form_Load(QCoreApplication::arguments().value(1));
+    fenetre.dessiner();
     fenetre.show();
+    fenetre.activateWindow();
     return application.exec();
 }
