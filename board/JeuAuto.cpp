@@ -1,4 +1,11 @@
 #include "board/Jeu.h"
+#include "engine/JeuAuto.h"
 
-// Automatic solving is not wired to the window yet.
-void Jeu::JeuAuto(bool, bool) {}
+void Jeu::JeuAuto(bool VpReset, bool VpGuess)
+{
+    // A solve with suppositions can take a while: the busy cursor shows that
+    // the window is working, not frozen.
+    hote().occupe(true);
+    ::JeuAuto(*this, VpReset, VpGuess, [this] { Affiche(); });
+    hote().occupe(false);
+}

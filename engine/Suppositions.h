@@ -1,0 +1,56 @@
+#pragma once
+#include "board/EtatJeu.h"
+
+#include <QList>
+#include <QString>
+
+// Trial and error with chronological backtracking.  The solver never undoes a
+// supposition cell by cell: it keeps a base board (what deduction alone
+// reached) and, before every attempt, rebuilds the working board from it and
+// replays the suppositions still standing.
+
+// One level of the supposition stack.
+struct Supposition
+{
+    qint16 Case = 0;      // the cell supposed on; 0 in the bottom record
+    QString Erreurs;      // symbols tried here and refuted, in the order tried
+    QString Essai;        // the symbol on trial, or empty
+    QString Candidats;    // the cell's candidates when the level was made
+};
+
+// Record 0 is the bottom record: it never holds a supposition, and its
+// Erreurs collects the refuted symbols of every level that backtracking
+// removed.  Records 1 to the top are the live levels, in creation order,
+// their Case strictly increasing.  In a live level Erreurs is always the
+// first symbols of Candidats and Essai, when set, the one that follows.
+using PileSuppositions = QList<Supposition>;
+
+// A stack holding only its empty bottom record.
+inline PileSuppositions nouvellePile() { return PileSuppositions{Supposition{}}; }
+
+// Suppositions made (every symbol ever supposed) and refuted ones, over the
+// whole stack.
+qint64 nombreSuppositions(const PileSuppositions &pile);
+qint64 nombreErreurs(const PileSuppositions &pile);
+
+// Fills positions 1 to N² of `destination` (sized by the caller) with cells
+// equal to those of `source` that share nothing with it: a later change to
+// either board never reaches the other.  A destination cell that no other
+// board holds is overwritten in place; any other one is replaced by a new
+// cell, leaving the boards that hold it untouched.
+void GrilleCopy(EtatJeu &jeu, const Grille &source, Grille &destination);
+
+// Prepares the next attempt: rebuilds `grille` from `base`, replays the
+// standing suppositions, and either tries the next candidate of the top level
+// (when its last one was just refuted) or supposes the first candidate of the
+// first cell after the top level's cell that has two candidates or more.
+// Returns false when it found no such cell (the stack is then unchanged).
+bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile);
+
+// Takes the result of a deduction cycle.  True when the solve must stop:
+// solved, or a contradiction with no supposition left to undo.  On a
+// contradiction the top level's symbol is refuted; every level whose
+// candidates are all refuted is removed, with the message
+// "Retour arrière ! Procédure à vérifier" for each, and the symbol on trial
+// one level below counts as refuted too.
+bool GuessResult(EtatJeu &jeu, Grille &grille, qint16 resultat, PileSuppositions &pile);
