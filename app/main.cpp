@@ -1,4 +1,5 @@
 #include "about/FRMSPCAbout.h"
+#include "assistant/FRMHelp.h"
 #include "board/FRMSudoku.h"
 #include "common/DialoguesQt.h"
 #include "common/Horloge.h"
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
         FRMSPCAbout box(dialogues, &fenetre);
         box.exec();
     };
+    // Made once, hidden until "&Assistant" shows it.
+    FRMHelp aide(jeu);
+    fenetre.setFenetreAssistant(&aide);
 
     // The game file named on the command line, as the desktop passes it.
     jeu.Form_Load(QCoreApplication::arguments().value(1));
