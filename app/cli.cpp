@@ -1,9 +1,68 @@
+// sudoku-cli: the engine and the file reader for scripts.  This file holds
+// only the table of commands; each command lives in its own CliXxx.cpp.
+#include "app/CliCommun.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
+
+using namespace Qt::Literals::StringLiterals;
+
+int commandeEvaluer(Arguments &arguments);
+extern const char aideEvaluer[];
+
+namespace {
+
+struct Commande
+{
+    const char *nom;
+    int (*executer)(Arguments &arguments);
+    const char *aide;   // usage and options of the command
+};
+
+const Commande commandes[] = {
+    {"evaluer", commandeEvaluer, aideEvaluer},
+};
+
+void aideGenerale(QTextStream &sortie)
+{
+    sortie << "Usage : sudoku-cli COMMANDE [OPTIONS] ...\n"
+           << "        sudoku-cli COMMANDE --help\n\nCommandes :\n";
+    for (const Commande &c : commandes)
+        sortie << "  " << c.nom << '\n';
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    QTextStream(stderr) << "Usage : sudoku-cli COMMANDE ...\n";
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QTextStream sortie(stdout);
+    QTextStream erreur(stderr);
+    if (arguments.isEmpty()) {
+        aideGenerale(erreur);
+        return 2;
+    }
+    const QString nom = arguments.takeFirst();
+    if (nom == u"--help"_s || nom == u"-h"_s || nom == u"aide"_s) {
+        aideGenerale(sortie);
+        return 0;
+    }
+    for (const Commande &c : commandes) {
+        if (nom != QLatin1StringView(c.nom))
+            continue;
+        Arguments args(arguments);
+        if (args.drapeau(u"--help"_s) || args.drapeau(u"-h"_s)) {
+            sortie << QString::fromUtf8(c.aide) << aideSourcesGrille();
+            return 0;
+        }
+        try {
+            return c.executer(args);
+        } catch (const ErreurCli &e) {
+            erreur << e.message << '\n';
+            return 2;
+        }
+    }
+    erreur << "Commande inconnue : " << nom << " (sudoku-cli --help pour l'aide).\n";
     return 2;
 }

@@ -10,6 +10,24 @@ QString ClsPos::PossibleTexte() const
     return m_jeu ? m_jeu->symboles.texte(Possible) : QString();
 }
 
+bool ClsPos::explicationsSeule() const
+{
+    if (m_tailleVue != Explications.size()) {
+        m_seule = Explications.contains(QLatin1StringView("seule"), Qt::CaseInsensitive);
+        m_tailleVue = Explications.size();
+    }
+    return m_seule;
+}
+
+void ClsPos::ajouterExplication(const QString &texte)
+{
+    const bool seule = explicationsSeule() || texte.contains(QLatin1StringView("seule"), Qt::CaseInsensitive);
+    Explications += texte;
+    Explications += QLatin1StringView("\r\n");
+    m_seule = seule;
+    m_tailleVue = Explications.size();
+}
+
 bool ClsPos::estVisible() const
 {
     if (Etat == 0 || Etat == 1)

@@ -33,6 +33,12 @@ public:
     QChar SolutionPoss;
     // Each explanation followed by CR LF.
     QString Explications;
+    // Whether Explications contains "seule" (ignoring case).  The answer is
+    // kept with the length it was found for, so the engine asks it for free
+    // until the text changes.
+    bool explicationsSeule() const;
+    // Appends a text and CR LF to Explications (no check: see Explique).
+    void ajouterExplication(const QString &texte);
     qint32 Etat = 0;
 
     // Texts of the engine's fields, as the rest of the program shows them.
@@ -64,6 +70,8 @@ private:
     EtatJeu *m_jeu;
     QString m_valeur;
     int m_position = -1;
+    mutable qsizetype m_tailleVue = 0;
+    mutable bool m_seule = false;
 };
 
 // A board: references to cells, position i holding the cell of Index i and

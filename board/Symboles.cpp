@@ -1,4 +1,5 @@
 #include "board/Symboles.h"
+#include "board/ClsPos.h"
 
 #include <QSet>
 #include <QStringEncoder>
@@ -46,6 +47,29 @@ Symboles::Symboles(const QString &texte) : m_texte(texte)
                 m_latin[variante.unicode()] = static_cast<qint16>(p);
         }
         m_autres.insert(c.toCaseFolded().unicode(), static_cast<qint16>(p));
+    }
+    if (m_n > 0)
+        m_geometrie = std::make_shared<const Geometrie>(m_n);
+}
+
+Geometrie::Geometrie(int n) : m_n(n)
+{
+    m_racine = static_cast<int>(std::llround(std::sqrt(static_cast<double>(n))));
+    const int nb = n * n;
+    m_membres.assign(static_cast<std::size_t>(3) * nb, 0);
+    m_numeros.assign(static_cast<std::size_t>(3) * (nb + 1), 0);
+    m_rangs.assign(static_cast<std::size_t>(3) * (nb + 1), 0);
+    std::vector<int> remplis(static_cast<std::size_t>(3) * n, 0);
+    for (int i = 1; i <= nb; ++i) {
+        const Numerotation num = numeroter(i, n, m_racine);
+        const qint16 numeros[3] = {num.colonne, num.ligne, num.carre};
+        for (int code = 0; code < 3; ++code) {
+            const int u = code * n + numeros[code] - 1;
+            const int rang = remplis[u]++;
+            m_membres[static_cast<std::size_t>(u) * n + rang] = static_cast<qint16>(i);
+            m_numeros[i * 3 + code] = numeros[code];
+            m_rangs[i * 3 + code] = static_cast<qint16>(rang);
+        }
     }
 }
 

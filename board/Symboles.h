@@ -4,6 +4,36 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <memory>
+#include <vector>
+
+// The units of a board of n symbols, computed once per board: for every unit
+// (code 0 column, 1 row, 2 box; number 1..n) the Index of its n cells in
+// ascending order, and for every cell its unit numbers and its rank inside
+// each of its units.  The engine walks units through it instead of scanning
+// the board.
+class Geometrie
+{
+public:
+    explicit Geometrie(int n);
+
+    int n() const { return m_n; }
+    int racine() const { return m_racine; }
+    int nbCases() const { return m_n * m_n; }
+    // The n cells of a unit, in ascending Index order.
+    const qint16 *unite(int code, int numero) const { return &m_membres[((code * m_n) + numero - 1) * m_n]; }
+    // The number of the unit of type `code` holding the cell.
+    qint16 numero(int index, int code) const { return m_numeros[index * 3 + code]; }
+    // The rank (0..n-1) of the cell inside its unit of type `code`.
+    qint16 rang(int index, int code) const { return m_rangs[index * 3 + code]; }
+
+private:
+    int m_n;
+    int m_racine;
+    std::vector<qint16> m_membres;
+    std::vector<qint16> m_numeros;
+    std::vector<qint16> m_rangs;
+};
 
 // The N symbols of a board in their order.  A symbol has a position 0..N-1,
 // found from a character whatever its letter case.
@@ -41,6 +71,8 @@ public:
     // The candidate text: the symbols of the set in the board's order.
     QString texte(const Candidats &c) const;
     Candidats tous() const { return Candidats::tous(m_n); }
+    // The units of a board of these symbols; null for the empty table.
+    const Geometrie *geometrie() const { return m_geometrie.get(); }
 
 private:
     QString m_texte;
@@ -48,4 +80,5 @@ private:
     int m_racine = 0;
     std::array<qint16, 256> m_latin;
     QHash<char16_t, qint16> m_autres;
+    std::shared_ptr<const Geometrie> m_geometrie;
 };

@@ -1,7 +1,216 @@
 #include "engine/Evaluation.h"
+#include "common/Erreur.h"
+#include "engine/Contexte.h"
 
-// Placeholder until the evaluation pass lands: computes nothing.
-qint16 Evaluation(EtatJeu &, Grille &, qint16, bool)
+namespace moteur {
+
+std::vector<Candidats> montresParUnite(const Contexte &ctx)
 {
-    return 0;
+    std::vector<Candidats> masques(static_cast<std::size_t>(3) * ctx.n);
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        const int p = ctx.montre[static_cast<std::size_t>(i)];
+        if (p < 0)
+            continue;
+        for (int code = 0; code < 3; ++code)
+            masques[static_cast<std::size_t>(code) * ctx.n + ctx.geo.numero(i, code) - 1].ajouter(p);
+    }
+    return masques;
+}
+
+// A cell that shows no value adds nothing to its units' masks, so the masks
+// of its box, row and column are exactly the values shown by the other cells.
+void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &masques)
+{
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.ListePossibles"), [&] {
+        ClsPos &c = ctx[index];
+        const int p = ctx.montre[static_cast<std::size_t>(index)];
+        if (p != RienMontre) {
+            c.PossibleDeLaValeur = true;
+            c.Possible = p >= 0 ? Candidats::seul(p) : Candidats();
+            return;
+        }
+        c.PossibleDeLaValeur = false;
+        Candidats exclus = masques[static_cast<std::size_t>(2) * ctx.n + ctx.geo.numero(index, 2) - 1];
+        exclus |= masques[static_cast<std::size_t>(1) * ctx.n + ctx.geo.numero(index, 1) - 1];
+        exclus |= masques[static_cast<std::size_t>(ctx.geo.numero(index, 0)) - 1];
+        c.Possible = ctx.symboles.tous().sauf(exclus);
+    });
+}
+
+bool unARemplir(const Contexte &ctx)
+{
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        const ClsPos &c = ctx[i];
+        if (c.positionValeur() == -1 && (!c.SolutionSure.isNull() || !c.SolutionPoss.isNull()))
+            return true;
+    }
+    return false;
+}
+
+qint16 nbARemplir(Contexte &ctx)
+{
+    qint16 nb = 0;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.NbARemplir"), [&] {
+        for (int i = 1; i <= ctx.nbCases; ++i) {
+            const ClsPos &c = ctx[i];
+            if (c.positionValeur() == -1 && (!c.SolutionSure.isNull() || !c.SolutionPoss.isNull()))
+                nb = en16(qint64{nb} + 1);
+        }
+    });
+    return nb;
+}
+
+qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
+{
+    qint16 resultat = 0;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
+        EtatJeu &jeu = ctx.jeu;
+        bool nonProuve = false;
+        const qint16 passes = VpPasses;
+        for (qint16 passe = 1; passe <= passes; ++passe) {
+            if (passes == 2)
+                jeu.VgMode = passe + 1;
+            const bool versSure = ctx.versSure();
+            const bool mode3 = jeu.VgMode == 3;
+            std::vector<Candidats> masques;
+            if (!VpSuite) {
+                ctx.lireMontre();
+                masques = montresParUnite(ctx);
+            }
+            for (int i = 1; i <= ctx.nbCases; ++i) {
+                ClsPos &c = ctx[i];
+                if (c.Etat == 2)
+                    nonProuve = true;
+                if (!VpSuite) {
+                    c.Explications.clear();
+                    c.SolutionPoss = QChar();
+                    if (!mode3)
+                        c.SolutionSure = QChar();
+                    listePossibles(ctx, i, masques);
+                }
+                // The naked single; a cell showing a value gets its own value
+                // as typed, since that is its candidate text.
+                if (c.Possible.compte() == 1) {
+                    const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
+                                                         : ctx.symboles.symbole(c.Possible.premier());
+                    (versSure ? c.SolutionSure : c.SolutionPoss) = s;
+                }
+            }
+            if (unARemplir(ctx))
+                break;
+            bool change = false;
+            for (int j = 1; j <= ctx.n; ++j) {
+                const qint16 u = static_cast<qint16>(j);
+                change |= testSerie(ctx, Unite::Carre, u);
+                change |= testSerie(ctx, Unite::Ligne, u);
+                change |= testSerie(ctx, Unite::Colonne, u);
+            }
+            if (change)
+                evaluer(ctx, 1, true);
+            if (unARemplir(ctx))
+                break;
+            if (nxn(ctx))
+                evaluer(ctx, 1, true);
+            if (unARemplir(ctx))
+                break;
+            if (!nonProuve)
+                break;
+        }
+        if (!VpSuite) {
+            resultat = grilleCheck(ctx);
+            if (passes == 2)
+                jeu.VgMode = 2;
+        }
+    });
+    return resultat;
+}
+
+namespace {
+// After a visit that counted every cell as filled: does some unit hold the
+// same stored value twice (ignoring case)?
+bool valeurRepetee(const Contexte &ctx)
+{
+    for (int code = 0; code < 3; ++code) {
+        for (int u = 1; u <= ctx.n; ++u) {
+            const qint16 *unite = ctx.geo.unite(code, u);
+            Candidats vus;
+            QStringList autres;
+            for (int k = 0; k < ctx.n; ++k) {
+                const ClsPos &c = ctx[unite[k]];
+                const int p = c.positionValeur();
+                if (p >= 0) {
+                    if (vus.contient(p))
+                        return true;
+                    vus.ajouter(p);
+                } else if (p == MontreAutre) {
+                    const QString v = c.ValeurSaisie().toCaseFolded();
+                    if (autres.contains(v))
+                        return true;
+                    autres.append(v);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool parmiCandidats(const ClsPos &c)
+{
+    const int p = c.positionValeur();
+    return p >= 0 && c.Possible.contient(p);
+}
+} // namespace
+
+qint16 grilleCheck(Contexte &ctx)
+{
+    qint16 resultat = 0;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.GrilleCheck"), [&] {
+        qint16 remplies = 0;
+        for (int i = 1; i <= ctx.nbCases; ++i) {
+            ClsPos &c = ctx[i];
+            if (c.Possible.vide()) {
+                resultat = -1;
+                return;
+            }
+            const qint32 avant = c.Etat;
+            const bool valeur = c.positionValeur() != -1;
+            if ((c.Etat == 0 || c.Etat == 1) && valeur)
+                remplies = en16(qint64{remplies} + 1);
+            else if (c.Etat == 3 && parmiCandidats(c))
+                c.Etat = 2;
+            if (c.Etat == 2) {
+                if (!parmiCandidats(c))
+                    c.Etat = 3;
+                else if (c.SolutionSure.isNull())
+                    remplies = en16(qint64{remplies} + 1);
+                else if (ctx.symboles.position(c.SolutionSure) == c.positionValeur()) {
+                    c.Etat = 1;
+                    remplies = en16(qint64{remplies} + 1);
+                } else
+                    c.Etat = 3;
+            }
+            if (c.Etat != avant) {
+                resultat = evaluer(ctx, 2, false);
+                return;
+            }
+        }
+        if (remplies == ctx.nbCases && valeurRepetee(ctx)) {
+            resultat = -1;
+            return;
+        }
+        resultat = en16(qint64{ctx.nbCases} - remplies);
+    });
+    return resultat;
+}
+
+} // namespace moteur
+
+qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite)
+{
+    qint16 resultat = 0;
+    piege(jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
+        moteur::Contexte ctx(jeu, grille);
+        resultat = moteur::evaluer(ctx, VpPasses, VpSuite);
+    });
+    return resultat;
 }

@@ -1,0 +1,78 @@
+#pragma once
+// What the commands of sudoku-cli share: reading their arguments, building a
+// board from a grid given on the command line, and writing JSON.
+//
+// A command is a function taking its Arguments and returning the exit code;
+// it reports bad input by throwing ErreurCli, which the dispatcher prints as
+// one French line on standard error with the exit code 2, nothing being
+// written on standard output.
+#include "board/EtatJeu.h"
+#include "common/DialoguesEnregistres.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+#include <optional>
+
+struct ErreurCli
+{
+    QString message;
+};
+
+// The arguments of one command, taken out as the command reads them.
+class Arguments
+{
+public:
+    explicit Arguments(QStringList liste) : m_liste(std::move(liste)) {}
+
+    // Takes out "--nom VALEUR" or "--nom=VALEUR"; nothing when absent.
+    std::optional<QString> option(const QString &nom);
+    // Takes out "--nom"; true when it was there.
+    bool drapeau(const QString &nom);
+    // Takes out what is left, refusing any option no one took ("-" is not
+    // an option: it names standard input).
+    QStringList positionnels();
+
+private:
+    QStringList m_liste;
+};
+
+// A board built for the console: a game with its recording dialogs (nothing
+// is ever asked; trapped errors are kept and shown on standard error).
+struct PlateauCli
+{
+    DialoguesEnregistres dialogues;
+    EtatJeu jeu{dialogues};
+};
+
+// The text of a GRILLE argument: the argument itself, or standard input for "-",
+// without its final line end.
+QString texteGrille(const QString &argument);
+// Checks the symbol string as the board construction does, and builds the
+// empty board.
+void construirePlateau(PlateauCli &plateau, const QString &symboles);
+// Puts a grid into the board's cells with Load.  Two forms: 2·N² characters
+// (per cell its symbol or a space, then its state 0 to 3), or N² characters
+// where "." (and "0" when it is no symbol) is an empty cell and a symbol a
+// given.
+void chargerGrille(PlateauCli &plateau, const QString &grille);
+
+// A way of giving the grid on the command line.  It takes its own options
+// out of the arguments and builds the board; it returns false, touching
+// nothing, when its options are not there.  lireGrille tries the sources of
+// `sourcesGrille` (CliCommun.cpp) in order; the last one, always there, is
+// [--symboles S] GRILLE.
+using SourceGrille = bool (*)(Arguments &arguments, PlateauCli &plateau);
+void lireGrille(Arguments &arguments, PlateauCli &plateau);
+// The help lines of the grid sources, for the commands' help texts.
+QString aideSourcesGrille();
+
+// One cell as the JSON of the commands: Index, Etat, ValeurSaisie, Possible,
+// SolutionSure, SolutionPoss and Explications (the texts in order, without
+// their CR LF).
+QJsonObject caseJson(const ClsPos &cellule);
+QJsonArray casesJson(const Grille &grille);
+// Writes one JSON object and a line end on standard output, in UTF-8.
+void ecrireJson(const QJsonObject &objet);
+// The error boxes that the engine's traps would have shown, on standard error.
+void signalerPieges(const PlateauCli &plateau);

@@ -1,0 +1,95 @@
+#pragma once
+// Inside the engine: one evaluation's view of the board.  The cells are
+// reached by Index through a plain array, the units through the board's
+// Geometrie, and the value each cell shows in the current mode is read once
+// per pass into `montre`, so the techniques compare symbol positions and bit
+// sets, never texts.
+#include "board/EtatJeu.h"
+#include "engine/Techniques.h"
+
+#include <QString>
+#include <vector>
+
+namespace moteur {
+
+// What a cell shows: a symbol position, or one of these.
+inline constexpr int RienMontre = -1;
+inline constexpr int MontreAutre = -2;   // a value that is none of the symbols
+
+struct Contexte
+{
+    // Throws the error 9 when the board does not match the game's symbols.
+    Contexte(EtatJeu &jeu, Grille &grille);
+
+    EtatJeu &jeu;
+    Grille &grille;
+    const Symboles &symboles;
+    const Geometrie &geo;
+    int n;
+    int nbCases;
+    std::vector<ClsPos *> cases;   // by Index, 0 unused
+    std::vector<int> montre;       // by Index
+    std::vector<Candidats> places; // scratch of the unit check, by symbol position
+
+    ClsPos &operator[](int index) const { return *cases[static_cast<std::size_t>(index)]; }
+
+    // Reads again what every cell shows, for the current mode.
+    void lireMontre();
+    // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
+    bool versSure() const { return jeu.VgMode == 1 || jeu.VgMode == 2; }
+};
+
+// A text built only when a deduction is first recorded with it.
+template <typename Fabrique>
+class TexteDiffere
+{
+public:
+    explicit TexteDiffere(Fabrique f) : m_fabrique(std::move(f)) {}
+    const QString &operator()()
+    {
+        if (!m_fait) {
+            m_texte = m_fabrique();
+            m_fait = true;
+        }
+        return m_texte;
+    }
+
+private:
+    Fabrique m_fabrique;
+    QString m_texte;
+    bool m_fait = false;
+};
+
+void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte);
+
+// Retire on a symbol position; `texte` gives the explanation when needed.
+template <typename Texte>
+inline void retirer(Contexte &ctx, ClsPos &cellule, int position, bool &change, Texte &texte)
+{
+    if (!cellule.Possible.contient(position))
+        return;
+    cellule.Possible.retirer(position);
+    change = true;
+    const QString &t = texte();
+    if (!t.isEmpty())
+        expliquer(ctx, cellule, t);
+}
+
+// The places of a symbol in a unit, as a set of ranks in the unit.
+Candidats lieux(const Contexte &ctx, const qint16 *unite, int position);
+
+qint16 evaluer(Contexte &ctx, qint16 passes, bool suite);
+void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &montresParUnite);
+std::vector<Candidats> montresParUnite(const Contexte &ctx);
+bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
+bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
+               const QString &texteUnite);
+bool nxn(Contexte &ctx);
+qint16 nbARemplir(Contexte &ctx);
+bool unARemplir(const Contexte &ctx);
+qint16 grilleCheck(Contexte &ctx);
+
+// " du carré 4", " de la colonne 5", " de la ligne 4".
+QString texteUnite(qint32 code, int numero);
+
+} // namespace moteur

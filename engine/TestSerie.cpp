@@ -1,0 +1,195 @@
+// The unit check: hidden singles, locked candidates, hidden subsets and naked
+// subsets on one box, row or column.
+#include "common/AvecTirets.h"
+#include "common/Erreur.h"
+#include "engine/Contexte.h"
+
+namespace moteur {
+
+namespace {
+
+QString listeCases(const Contexte &ctx, const qint16 *unite, const Candidats &rangs)
+{
+    QString t;
+    rangs.pourChaque([&](int k) {
+        if (!t.isEmpty())
+            t += QLatin1StringView(", ");
+        t += QString::number(ctx[unite[k]].Index);
+    });
+    return t;
+}
+
+void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
+{
+    (ctx.versSure() ? cellule.SolutionSure : cellule.SolutionPoss) = ctx.symboles.symbole(position);
+    static const QString textes[3] = {QStringLiteral("Seule solution possible  en colonne"),
+                                      QStringLiteral("Seule solution possible  en ligne"),
+                                      QStringLiteral("Seule solution possible  dans le carré")};
+    expliquer(ctx, cellule, textes[code]);
+}
+
+// Places p1..pn (n >= 2) of a symbol in a unit of type `code`: when they all
+// lie in one unit of another type, the symbol leaves the rest of that unit.
+bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidats &rangs, int position)
+{
+    int places[Candidats::Capacite];
+    int nb = 0;
+    rangs.pourChaque([&](int k) { places[nb++] = unite[k]; });
+    const Geometrie &geo = ctx.geo;
+    bool memeLigne = true, memeColonne = true, memeCarre = true;
+    for (int k = 1; k < nb; ++k) {
+        memeLigne = memeLigne && geo.numero(places[k], Unite::Ligne) == geo.numero(places[0], Unite::Ligne);
+        memeColonne = memeColonne && geo.numero(places[k], Unite::Colonne) == geo.numero(places[0], Unite::Colonne);
+        memeCarre = memeCarre && geo.numero(places[k], Unite::Carre) == geo.numero(places[0], Unite::Carre);
+    }
+    if (!((code != Unite::Ligne && memeLigne) || (code != Unite::Colonne && memeColonne)
+          || (code != Unite::Carre && memeCarre)))
+        return false;
+    const QString texte = texteUnite(code, geo.numero(places[0], code));
+    bool change = false;
+    if (code != Unite::Ligne && memeLigne)
+        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, texte);
+    if (code != Unite::Colonne && memeColonne)
+        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, texte);
+    if (code != Unite::Carre && memeCarre)
+        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, texte);
+    return change;
+}
+
+} // namespace
+
+bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
+               const QString &texteUnite)
+{
+    bool change = false;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
+        TexteDiffere texte([&] {
+            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(position) + texteUnite
+                        + QStringLiteral(" se trouve dans les cases ");
+            for (int k = 0; k < nbPlaces; ++k) {
+                if (k > 0)
+                    t += QLatin1StringView(", ");
+                t += QString::number(places[k]);
+            }
+            return t;
+        });
+        const qint16 *unite = ctx.geo.unite(code, numero);
+        for (int k = 0; k < ctx.n; ++k) {
+            const int i = unite[k];
+            bool place = false;
+            for (int m = 0; m < nbPlaces && !place; ++m)
+                place = places[m] == i;
+            if (!place)
+                retirer(ctx, ctx[i], position, change, texte);
+        }
+    });
+    return change;
+}
+
+bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
+{
+    bool change = false;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
+        const int n = ctx.n;
+        const qint16 *unite = ctx.geo.unite(code, numero);
+
+        // Step 0: the symbols neither shown nor already sure in the unit; and
+        // the places of every symbol, as ranks in the unit.  Finding them all
+        // at once is exact: a removal of step 1 takes out only the symbol it
+        // is about, and only from cells that are not its places.
+        Candidats manquants = ctx.symboles.tous();
+        std::vector<Candidats> &places = ctx.places;
+        for (int s = 0; s < n; ++s)
+            places[static_cast<std::size_t>(s)] = Candidats();
+        for (int k = 0; k < n; ++k) {
+            const int i = unite[k];
+            const ClsPos &c = ctx[i];
+            const int p = ctx.montre[static_cast<std::size_t>(i)];
+            if (p >= 0)
+                manquants.retirer(p);
+            if (!c.SolutionSure.isNull()) {
+                const int q = ctx.symboles.position(c.SolutionSure);
+                if (q >= 0)
+                    manquants.retirer(q);
+            }
+            if (p == RienMontre)
+                c.Possible.pourChaque([&](int s) { places[static_cast<std::size_t>(s)].ajouter(k); });
+        }
+
+        // Step 1: hidden singles and locked candidates; the lists of places
+        // kept for the hidden subsets are those of two places or more.
+        Candidats avecListe;
+        manquants.pourChaque([&](int s) {
+            const Candidats &l = places[static_cast<std::size_t>(s)];
+            const int nb = l.compte();
+            if (nb == 1)
+                seuleSolution(ctx, ctx[unite[l.premier()]], s, code);
+            else if (nb >= 2) {
+                if (confinement(ctx, code, unite, l, s))
+                    change = true;
+                avecListe.ajouter(s);
+            }
+        });
+
+        // Step 2: hidden subsets, each started by its first symbol.
+        avecListe.pourChaque([&](int k) {
+            const Candidats &lk = places[static_cast<std::size_t>(k)];
+            Candidats sequence;
+            avecListe.pourChaque([&](int m) {
+                if (m >= k && places[static_cast<std::size_t>(m)] == lk)
+                    sequence.ajouter(m);
+            });
+            if (sequence.compte() != lk.compte())
+                return;
+            TexteDiffere texte([&] {
+                return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(sequence))
+                       + texteUnite(code, numero) + QStringLiteral(" se trouve dans les cases ")
+                       + listeCases(ctx, unite, lk);
+            });
+            lk.pourChaque([&](int r) {
+                ClsPos &c = ctx[unite[r]];
+                if (c.Possible == sequence && !c.PossibleDeLaValeur)
+                    return;
+                const Candidats retires = c.Possible.sauf(sequence);
+                c.Possible = sequence;
+                c.PossibleDeLaValeur = false;
+                expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
+                                      + AvecTirets(ctx.symboles.texte(retires)));
+                change = true;
+            });
+        });
+
+        // Step 3: naked subsets.  Cells showing a value have one candidate at
+        // most, so bit sets compare exactly as candidate texts do.
+        for (int k = 0; k < n; ++k) {
+            const Candidats P = ctx[unite[k]].Possible;
+            const int taille = P.compte();
+            if (taille < 2)
+                continue;
+            Candidats egales;
+            egales.ajouter(k);
+            int compte = 1;
+            for (int m = k + 1; m < n; ++m) {
+                if (ctx[unite[m]].Possible == P) {
+                    egales.ajouter(m);
+                    ++compte;
+                }
+            }
+            if (compte != taille)
+                continue;
+            TexteDiffere texte([&] {
+                return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(P)) + texteUnite(code, numero)
+                       + QStringLiteral(" se trouve dans les cases ") + listeCases(ctx, unite, egales);
+            });
+            for (int m = 0; m < n; ++m) {
+                ClsPos &c = ctx[unite[m]];
+                if (c.Possible == P)
+                    continue;
+                P.pourChaque([&](int s) { retirer(ctx, c, s, change, texte); });
+            }
+        }
+    });
+    return change;
+}
+
+} // namespace moteur
