@@ -2,6 +2,7 @@
 
 #include "board/Jeu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +43,40 @@ QLineEdit *echantillon(QWidget *parent, const QColor &couleur, const QRect &plac
     b->setPalette(p);
     return b;
 }
+
+// Sees every event of the program and asks the window to draw itself again,
+// once, after the user's keys, clicks and focus changes.
+class VeilleEvenements : public QObject
+{
+public:
+    explicit VeilleEvenements(FRMHelp *fenetre) : QObject(fenetre), m_fenetre(fenetre) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::FocusIn:
+            if (!m_prevu && m_fenetre->isVisible()) {
+                m_prevu = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_prevu = false;
+                    m_fenetre->actualiser();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    FRMHelp *m_fenetre;
+    bool m_prevu = false;
+};
 
 void colorer(QWidget *w, const QColor &couleur)
 {
@@ -96,6 +132,11 @@ FRMHelp::FRMHelp(Jeu &jeu, QWidget *parent) : QWidget(parent, Qt::Window), m_jeu
                                  TxtRep,      ChkTips,      BtViewSolution};
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
+
+    // What the frame shows changes with events of the main window too (a cell
+    // selected, a value typed, a command): draw again once each has been
+    // handled.
+    qApp->installEventFilter(new VeilleEvenements(this));
 
     actualiser();
 }

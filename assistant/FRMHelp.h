@@ -39,8 +39,9 @@ public:
     QPushButton *BtViewSolution;
 
 public Q_SLOTS:
-    // Draws the options and the information frame from the model.  The main
-    // window calls it after every repaint of the board.
+    // Draws the options and the information frame from the model.  The
+    // window calls it itself once every key, click or focus change of the
+    // program has been handled; the main window may call it after a repaint.
     void actualiser();
 
 protected:

@@ -122,6 +122,25 @@ private Q_SLOTS:
         QCOMPARE(f.aide.TxtTips->toPlainText(), u"Première\nSeconde"_s);
     }
 
+    // A cell selected on the main window: the frame follows once the event
+    // has been handled, without being told.
+    void suitLesEvenementsDuProgramme()
+    {
+        Fixture f;
+        QLineEdit boiteDuPlateau;
+        QObject::connect(&boiteDuPlateau, &QLineEdit::textEdited, [&] {
+            f.jeu.FRMHelp.ChkListPoss = true;
+            f.jeu.Infos(*f.jeu.VmGrille[2], false);
+        });
+        QTest::keyClick(&boiteDuPlateau, Qt::Key_1);
+        QCOMPARE(f.jeu.FRMHelp.FrmCase, u"Informations sur la case 2"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.aide.FrmCase->title(), u"Informations sur la case 2"_s);
+        QVERIFY(f.aide.ChkListPoss->isChecked());
+        QCOMPARE(f.aide.TxtListPoss->text(), f.jeu.FRMHelp.TxtListPoss);
+        QVERIFY(!f.aide.TxtListPoss->text().isEmpty());
+    }
+
     void boutonSouris_data()
     {
         QTest::addColumn<int>("bouton");
