@@ -13,7 +13,7 @@ namespace {
 QLabel *etiquette(QWidget *parent, const QString &texte, double points, bool gras, const QRect &place)
 {
     auto *l = new QLabel(texte, parent);
-    QFont police = l->font();
+    QFont police = QApplication::font();
     police.setPointSizeF(points);
     police.setBold(gras);
     l->setFont(police);
@@ -29,6 +29,11 @@ FRMSPCAbout::FRMSPCAbout(Dialogues &dialogues, QWidget *parent, ProgrammesSystem
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_dialogues(dialogues), m_programmes(programmes ? programmes : &m_programmesReels)
 {
+    // The buttons are narrow: the small condensed face of the assistant.
+    QFont police(u"DejaVu Sans Condensed"_s);
+    police.setPixelSize(10);
+    setFont(police);
+
     const QString titre = Dialogues::titreApplication();
     setWindowTitle(u"À propos de "_s + titre);
     setModal(true);

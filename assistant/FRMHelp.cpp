@@ -94,8 +94,10 @@ FRMHelp::FRMHelp(Jeu &jeu, QWidget *parent) : QWidget(parent, Qt::Window), m_jeu
     setFixedSize(289, 365);
     // Opening the assistant leaves the keyboard on the board.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    QFont police = font();
-    police.setPixelSize(11);
+    // The captions must fit the narrow places of the window: a condensed face,
+    // the size of the usual small dialog font.
+    QFont police(u"DejaVu Sans Condensed"_s);
+    police.setPixelSize(10);
     setFont(police);
 
     // The frames come first so that the controls they gather lie above them.
