@@ -443,7 +443,8 @@ private Q_SLOTS:
         QCOMPARE(p->jeu.VgMode, Mode::Gagne);
         QCOMPARE(p->valeurs(), but);
         QVERIFY(!p->jeu.TmrEnabled);
-        QCOMPARE(p->dialogues.messages(), chrono ? QStringList() : QStringList{u"Jeu terminé !"_s});
+        // A timed game goes to the best scores instead of the message.
+        QCOMPARE(p->dialogues.compteMessage(u"Jeu terminé !"_s), chrono ? 0 : 1);
         QCOMPARE(p->jeu.VmFin.isValid(), chrono);
         if (chrono)
             QCOMPARE(p->jeu.VmDebut.secsTo(p->jeu.VmFin), 125);

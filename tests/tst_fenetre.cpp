@@ -1,0 +1,190 @@
+// The main window's wiring: what the user does reaches the game, and the
+// window draws what the game says.
+#include "board/FRMSudoku.h"
+#include "common/DialoguesEnregistres.h"
+#include "common/Horloge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<DialoguesEnregistres> dialogues;
+    std::unique_ptr<HorlogeManuelle> horloge;
+    std::unique_ptr<Jeu> jeu;
+    std::unique_ptr<FRMSudoku> fenetre;
+
+    void nouvelleGrille(const QString &symboles)
+    {
+        dialogues->reponses.enqueue(true);
+        dialogues->saisies.enqueue(symboles);
+        fenetre->commande(u"MnuInit"_s)->trigger();
+    }
+    QList<QLineEdit *> cases() const
+    {
+        return fenetre->findChildren<QLineEdit *>(QRegularExpression(u"^TxtCase\\d+$"_s));
+    }
+    QList<QFrame *> cadres() const
+    {
+        return fenetre->findChildren<QFrame *>(QRegularExpression(u"^Box\\d+$"_s));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dialogues = std::make_unique<DialoguesEnregistres>();
+        horloge = std::make_unique<HorlogeManuelle>();
+        jeu = std::make_unique<Jeu>(*dialogues, *horloge);
+        fenetre = std::make_unique<FRMSudoku>(*jeu);
+        jeu->Form_Load(QString());
+        QVERIFY(fenetre->isVisible());
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+    }
+    void cleanup()
+    {
+        fenetre.reset();
+        jeu.reset();
+    }
+
+    void menus()
+    {
+        QCOMPARE(fenetre->windowTitle(), u"Solver de Sudoku"_s);
+        QStringList titres;
+        for (QAction *a : fenetre->menuBar()->actions()) {
+            titres << a->text();
+            for (QAction *c : a->menu()->actions()) {
+                titres << (c->isSeparator() ? u"-"_s : c->text());
+                QVERIFY(c->shortcut().isEmpty());
+            }
+        }
+        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Débuter"_s, u"&Recommencer"_s,
+                                      u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
+                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
+                                      u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
+                                      u"&Meilleurs scores"_s}));
+        for (const QString &nom : {u"MnuInit"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
+            QVERIFY(fenetre->commande(nom)->isEnabled());
+        for (const QString &nom : {u"MnuStart"_s, u"MnuSave"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuPartie"_s})
+            QVERIFY(!fenetre->commande(nom)->isEnabled());
+    }
+
+    // 81 boxes in 9 frames at the model's places, 15 twips a pixel.
+    void plateau()
+    {
+        nouvelleGrille(u"123456789"_s);
+        QCOMPARE(cases().size(), 81);
+        QCOMPARE(cadres().size(), 9);
+        QCOMPARE(fenetre->caseTexte(1)->geometry(), QRect(16, 40, 25, 25));
+        QCOMPARE(fenetre->caseTexte(9)->geometry(), QRect(224, 40, 25, 25));
+        QCOMPARE(fenetre->caseTexte(81)->geometry(), QRect(224, 248, 25, 25));
+        QCOMPARE(fenetre->cadre(1)->geometry(), QRect(15, 39, 80, 80));
+        QCOMPARE(fenetre->cadre(9)->geometry(), QRect(171, 195, 80, 80));
+        QCOMPARE(fenetre->cadre(1)->lineWidth(), 2);
+        QCOMPARE(fenetre->caseTexte(1)->parentWidget(), fenetre->centralWidget());
+        QCOMPARE(fenetre->caseTexte(1)->maxLength(), 1);
+        QVERIFY(fenetre->caseTexte(1)->font().bold());
+        QCOMPARE(fenetre->centralWidget()->size(), QSize(266, 286));
+        QCOMPARE(fenetre->minimumSize(), fenetre->maximumSize());
+        auto *infos = fenetre->findChild<QLabel *>(u"LblInfos"_s);
+        QCOMPARE(infos->text(), u"(Nouvelle grille)"_s);
+        QCOMPARE(infos->width(), 264);
+        QVERIFY(fenetre->findChild<QLabel *>(u"LblChrono"_s)->isHidden());
+
+        const QSize grande = fenetre->size();
+        nouvelleGrille(u"1234"_s);
+        QCOMPARE(cases().size(), 16);
+        QCOMPARE(cadres().size(), 4);
+        QCOMPARE(fenetre->cadre(4)->geometry(), QRect(67, 91, 54, 54));
+        QVERIFY(fenetre->width() < grande.width());
+        QVERIFY(fenetre->height() < grande.height());
+    }
+
+    // Typing reaches ChangeCase; a refused value is put back by the repaint.
+    void saisie()
+    {
+        nouvelleGrille(u"123456789"_s);
+        QLineEdit *b1 = fenetre->caseTexte(1);
+        b1->setFocus();
+        QVERIFY(b1->hasFocus());
+        QCOMPARE(jeu->VmCase, qint16(1));
+        QTest::keyClick(b1, '5');
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"5"_s);
+        QCOMPARE(b1->text(), u"5"_s);
+        QCOMPARE(b1->selectedText(), u"5"_s);   // the next symbol replaces it
+
+        QLineEdit *b2 = fenetre->caseTexte(2);
+        b2->setFocus();
+        QTest::keyClick(b2, '5');
+        QCOMPARE(dialogues->messages(), QStringList{u"Impossible"_s});
+        QCOMPARE(b2->text(), QString());
+        QCOMPARE(jeu->VmGrille[2]->ValeurSaisie(), QString());
+    }
+
+    // The window sees the arrows before the box.
+    void fleches()
+    {
+        nouvelleGrille(u"123456789"_s);
+        fenetre->caseTexte(10)->setFocus();
+        QTest::keyClick(fenetre->caseTexte(10), Qt::Key_Left);
+        QVERIFY(fenetre->caseTexte(9)->hasFocus());
+        QCOMPARE(jeu->VmCase, qint16(9));
+        QTest::keyClick(fenetre->caseTexte(9), Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(fenetre->caseTexte(18)->hasFocus());
+        QVERIFY(jeu->TxtCase[18].enRelief);
+        QVERIFY(!jeu->TxtCase[9].enRelief);
+        QTest::keyClick(fenetre->caseTexte(18), Qt::Key_Right);
+        QVERIFY(fenetre->caseTexte(19)->hasFocus());
+    }
+
+    // In play a given is read-only and out of the Tab order; the menus follow.
+    void debuter()
+    {
+        nouvelleGrille(u"123456789"_s);
+        fenetre->caseTexte(1)->setFocus();
+        QTest::keyClick(fenetre->caseTexte(1), '5');
+        QVERIFY(!fenetre->caseTexte(1)->isReadOnly());
+        QVERIFY(fenetre->commande(u"MnuStart"_s)->isEnabled());
+        QVERIFY(!fenetre->commande(u"MnuSolver"_s)->isEnabled());
+
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        QLineEdit *b1 = fenetre->caseTexte(1);
+        QVERIFY(b1->isReadOnly());
+        QCOMPARE(b1->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(fenetre->caseTexte(2)->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!fenetre->commande(u"MnuStart"_s)->isEnabled());
+        QVERIFY(fenetre->commande(u"MnuSolver"_s)->isEnabled());
+        QVERIFY(fenetre->findChild<QTimer *>()->isActive());
+        QVERIFY(fenetre->findChild<QLabel *>(u"LblChrono"_s)->isVisible());
+
+        b1->setFocus();
+        QTest::keyClick(b1, '7');
+        QCOMPARE(b1->text(), u"5"_s);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"5"_s);
+    }
+
+    // Closing the window asks the question of "&Quitter"; No keeps it open.
+    void fermer()
+    {
+        nouvelleGrille(u"1234"_s);
+        dialogues->vider();
+        QVERIFY(!fenetre->close());
+        QVERIFY(fenetre->isVisible());
+        QCOMPARE(dialogues->vus.size(), 1);
+        QCOMPARE(dialogues->vus.first().texte, u"Etes-vous certain de vouloir quitter le jeu ?"_s);
+    }
+};
+
+QTEST_MAIN(TestFenetre)
+#include "tst_fenetre.moc"
