@@ -9,6 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 int commandeEvaluer(Arguments &arguments);
 extern const char aideEvaluer[];
+int commandeResoudre(Arguments &arguments);
+extern const char aideResoudre[];
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Commande
 
 const Commande commandes[] = {
     {"evaluer", commandeEvaluer, aideEvaluer},
+    {"resoudre", commandeResoudre, aideResoudre},
 };
 
 void aideGenerale(QTextStream &sortie)

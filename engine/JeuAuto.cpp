@@ -17,6 +17,25 @@ bool memeSymbole(const QString &valeur, QChar symbole)
     return v == symbole || v.toCaseFolded() == symbole.toCaseFolded();
 }
 
+// Some row, column or box of the board holds the same value twice among the
+// cells the engine trusts in mode 3 (givens, proven and unproven entries).
+bool valeurRepetee(const Grille &grille)
+{
+    std::vector<Candidats> vus(3 * grille.size());
+    for (std::size_t i = 1; i < grille.size(); ++i) {
+        const ClsPos &c = *grille[i];
+        const int p = c.positionValeur();
+        if (p < 0 || c.Etat == 3)
+            continue;
+        for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
+            if (u >= vus.size() || vus[u].contient(p))
+                return u < vus.size();
+            vus[u].ajouter(p);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 qint16 JeuSolve(EtatJeu &jeu, Grille &grille)
@@ -75,9 +94,6 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
         }
 
         qint16 resultat = 0;
-        // Guess found no cell to suppose on: the stack did not change, so if
-        // the next cycle leaves the board unsolved and free of contradiction,
-        // every later attempt would rebuild that same board for ever.
         bool sansSupposition = false;
         do {
             resultat = JeuSolve(jeu, travail);
@@ -85,13 +101,20 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
                 base = Grille(travail.size());
                 GrilleCopy(jeu, travail, base);
             }
+            if (sansSupposition && resultat > 0) {
+                // Guess found no cell to suppose on and the stack has not
+                // changed since: every later attempt would rebuild this same
+                // board for ever.  A board that repeats a value in a unit
+                // refutes the suppositions standing; any other one ends the
+                // solve unsolved.
+                if (!valeurRepetee(travail))
+                    break;
+                resultat = -1;
+            }
             if (GuessResult(jeu, travail, resultat, pile))
                 break;
-            if (VpGuess) {
-                if (sansSupposition && resultat > 0)
-                    break;
+            if (VpGuess)
                 sansSupposition = !Guess(jeu, travail, base, pile);
-            }
         } while (VpGuess && resultat != 0);
 
         bilan.calcule = true;

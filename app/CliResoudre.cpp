@@ -1,0 +1,169 @@
+// sudoku-cli resoudre: the solve of the menu commands "&Résoudre" and
+// "Résoudre && &supposer", on one grid or on a file of grids.
+#include "app/CliCommun.h"
+#include "engine/Evaluation.h"
+#include "engine/JeuAuto.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+using namespace Qt::Literals::StringLiterals;
+
+extern const char aideResoudre[];
+const char aideResoudre[] =
+    "Usage : sudoku-cli resoudre [--symboles S] [--supposer] GRILLE\n"
+    "        sudoku-cli resoudre --lignes FICHIER [--symboles S] [--supposer]\n"
+    "Commence la partie (deux passes d'évaluation) puis résout la grille comme la commande\n"
+    "« Résoudre » du menu, sans solution gardée d'avant. Une grille : écrit en JSON le\n"
+    "résultat, le message de la fenêtre, les nombres de suppositions, d'erreurs et de\n"
+    "retours arrière, et la grille finale sous la forme du fichier de jeu.\n"
+    "  --supposer        avec suppositions (« Résoudre et supposer »)\n"
+    "  --lignes FICHIER  une grille de N² caractères par ligne (« . » ou « 0 » : case vide) ;\n"
+    "                    écrit pour chacune la grille finale (« . » : case vide), une\n"
+    "                    tabulation et le message, puis un bilan sur la sortie d'erreur\n";
+
+namespace {
+
+const QString retourArriere = u"Retour arrière ! Procédure à vérifier"_s;
+
+// Play starts as the game starts it, without the silent solve, then the board
+// is solved as the menu command solves it, with nothing kept from before.
+ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer)
+{
+    jeu.VgMode = Mode::Jeu;
+    Evaluation(jeu, jeu.VmGrille, 2, false);
+    jeu.VgVoirSolution = false;
+    jeu.VmResolu = false;
+    return JeuAuto(jeu, false, supposer, {});
+}
+
+// The boxes other than the solve's own messages: the error reports of the
+// engine's traps.
+QStringList erreursPiegees(const DialoguesEnregistres &dialogues, const QString &message)
+{
+    QStringList erreurs;
+    for (const QString &m : dialogues.messages())
+        if (m != retourArriere && m != message)
+            erreurs.append(m);
+    return erreurs;
+}
+
+// The board as the game file writes a game: per cell its symbol or a space,
+// then its state digit.
+QString grilleFichier(const Grille &grille)
+{
+    QString texte;
+    texte.reserve(qsizetype(grille.size()) * 2);
+    for (std::size_t i = 1; i < grille.size(); ++i) {
+        const QString &v = grille[i]->ValeurSaisie();
+        texte += v.isEmpty() ? QChar(u' ') : v.at(0);
+        texte += QString::number(grille[i]->Etat);
+    }
+    return texte;
+}
+
+int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw ErreurCli{u"Impossible de lire « %1 » : %2"_s.arg(chemin, fichier.errorString())};
+    QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+
+    // Every line is checked before any is solved, so that bad input prints
+    // nothing on standard output.
+    PlateauCli essai;
+    construirePlateau(essai, symboles);
+    const qsizetype nb = qsizetype{essai.jeu.VmN} * essai.jeu.VmN;
+    for (qsizetype k = 0; k < lignes.size(); ++k) {
+        QString &ligne = lignes[k];
+        if (ligne.endsWith(u'\r'))
+            ligne.chop(1);
+        if (ligne.size() != nb)
+            throw ErreurCli{u"Ligne %1 : %2 caractères, %3 attendus."_s.arg(k + 1).arg(ligne.size()).arg(nb)};
+        try {
+            chargerGrille(essai, ligne);
+        } catch (const ErreurCli &e) {
+            throw ErreurCli{u"Ligne %1 : %2"_s.arg(k + 1).arg(e.message)};
+        }
+    }
+
+    QFile sortie;
+    if (!sortie.open(stdout, QIODevice::WriteOnly))
+        throw ErreurCli{u"Impossible d'écrire sur la sortie standard."_s};
+    QTextStream erreur(stderr);
+    qint64 resolues = 0, avecSuppositions = 0, nonResolues = 0, insolubles = 0;
+    QElapsedTimer chrono;
+    chrono.start();
+    QByteArray bloc;
+    for (qsizetype k = 0; k < lignes.size(); ++k) {
+        PlateauCli plateau;
+        construirePlateau(plateau, symboles);
+        chargerGrille(plateau, lignes.at(k));
+        const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
+        for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
+            erreur << "Ligne " << k + 1 << " : " << m << '\n';
+        if (bilan.resultat == 0) {
+            ++resolues;
+            if (bilan.suppositions > 0)
+                ++avecSuppositions;
+        } else if (bilan.resultat < 0) {
+            ++insolubles;
+        } else {
+            ++nonResolues;
+        }
+        QString texte;
+        texte.reserve(nb + bilan.message.size() + 2);
+        for (std::size_t i = 1; i < plateau.jeu.VmGrille.size(); ++i) {
+            const QString &v = plateau.jeu.VmGrille[i]->ValeurSaisie();
+            texte += v.isEmpty() ? QChar(u'.') : v.at(0);
+        }
+        texte += u'\t';
+        texte += bilan.message;
+        texte += u'\n';
+        bloc += texte.toUtf8();
+        if (bloc.size() > 1 << 16) {
+            sortie.write(bloc);
+            bloc.clear();
+        }
+    }
+    sortie.write(bloc);
+    sortie.flush();
+    erreur << lignes.size() << " grilles : " << resolues << " résolues (dont " << avecSuppositions
+           << " avec suppositions), " << nonResolues << " non résolues, " << insolubles << " insolubles ; "
+           << QString::number(chrono.nsecsElapsed() / 1e9, 'f', 3) << " s\n";
+    return 0;
+}
+
+} // namespace
+
+int commandeResoudre(Arguments &arguments)
+{
+    const bool supposer = arguments.drapeau(u"--supposer"_s);
+    if (const std::optional<QString> chemin = arguments.option(u"--lignes"_s)) {
+        const QString symboles = arguments.option(u"--symboles"_s).value_or(u"123456789"_s);
+        const QStringList reste = arguments.positionnels();
+        if (!reste.isEmpty())
+            throw ErreurCli{u"Argument en trop : %1"_s.arg(reste.at(0))};
+        return resoudreLignes(*chemin, symboles, supposer);
+    }
+
+    PlateauCli plateau;
+    lireGrille(arguments, plateau);
+    const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
+    QTextStream erreur(stderr);
+    for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
+        erreur << m << '\n';
+    erreur.flush();
+    ecrireJson(QJsonObject{
+        {u"resultat"_s, bilan.resultat},
+        {u"message"_s, bilan.message},
+        {u"suppositions"_s, bilan.suppositions},
+        {u"erreurs"_s, bilan.erreurs},
+        {u"retours_arriere"_s, plateau.dialogues.compteMessage(retourArriere)},
+        {u"grille"_s, grilleFichier(plateau.jeu.VmGrille)},
+    });
+    return 0;
+}

@@ -1,0 +1,378 @@
+#include "board/EtatJeu.h"
+#include "board/Plateau.h"
+#include "common/DialoguesEnregistres.h"
+#include "engine/Evaluation.h"
+#include "engine/JeuAuto.h"
+#include "engine/Suppositions.h"
+#include "tst_solveur_outils.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString retourArriere = u"Retour arrière ! Procédure à vérifier"_s;
+
+// A stack written as text: records separated by ';', each one
+// "Case:Erreurs:Essai:Candidats"; the first is the bottom record.
+PileSuppositions pileDe(const QString &texte)
+{
+    PileSuppositions pile;
+    for (const QString &record : texte.split(u';')) {
+        const QStringList champs = record.split(u':');
+        pile.append({qint16(champs.at(0).toInt()), champs.at(1), champs.at(2), champs.at(3)});
+    }
+    return pile;
+}
+
+QString texteDe(const PileSuppositions &pile)
+{
+    QStringList records;
+    for (const Supposition &s : pile)
+        records.append(QString::number(s.Case) + u':' + s.Erreurs + u':' + s.Essai + u':' + s.Candidats);
+    return records.join(u';');
+}
+
+// A 4×4 board whose cells' candidates are set by hand, row by row: a cell
+// written "12" has the candidates 1 and 2.
+void candidatsDe(EtatJeu &jeu, const QStringList &candidats)
+{
+    construireGrille(jeu, u"1234"_s);
+    for (int i = 1; i <= 16; ++i) {
+        Candidats c;
+        for (QChar s : candidats.at(i - 1))
+            c.ajouter(jeu.symboles.position(s));
+        jeu.VmGrille[i]->Possible = c;
+    }
+}
+
+// Cell 2 holds 1 and 2, cell 5 holds 3 and 4, cell 7 holds 2 and 3; every
+// other cell has one candidate.
+const QStringList candidats4x4{u"1"_s, u"12"_s, u"3"_s, u"4"_s, u"34"_s, u"1"_s, u"23"_s, u"2"_s,
+                               u"2"_s, u"3"_s,  u"4"_s, u"1"_s, u"4"_s,  u"1"_s, u"2"_s,  u"3"_s};
+
+// Deduction alone does not finish this grid.
+const QString difficile = u"4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........"_s;
+// A check that took two equal symbols in a unit for a solution would end on
+// an invalid board with this grid.
+const QString pieges = u".4.7.......65..3..59.......86...92......7...6..9.5..3.........7..28..1..4.1...9.."_s;
+
+struct Partie
+{
+    DialoguesEnregistres dialogues;
+    EtatJeu jeu{dialogues};
+    int affichages = 0;
+
+    explicit Partie(const QString &grille, const QString &symboles = u"123456789"_s)
+    {
+        outils::charger(jeu, symboles, grille);
+        outils::demarrer(jeu);
+        dialogues.vider();
+    }
+    ResultatJeuAuto resoudre(bool reset, bool supposer)
+    {
+        return JeuAuto(jeu, reset, supposer, [this] { ++affichages; });
+    }
+    QString grille() const { return outils::texte(jeu.VmGrille); }
+};
+
+} // namespace
+
+class TestSolveur : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // GuessResult: (result of the cycle, stack before) -> (stop, stack after,
+    // backtracking messages).
+    void guessResult_data()
+    {
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<bool>("arret");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<int>("retours");
+        QTest::newRow("résolu") << 0 << "0:::;3::4:47" << true << "0:::;3::4:47" << 0;
+        QTest::newRow("ni résolu ni contradiction") << 12 << "0:::;3::4:47" << false << "0:::;3::4:47" << 0;
+        QTest::newRow("contradiction sans supposition") << -1 << "0:::" << true << "0:::" << 0;
+        QTest::newRow("candidat suivant") << -1 << "0:::;3::4:47" << false << "0:::;3:4::47" << 0;
+        QTest::newRow("niveau épuisé") << -1 << "0:::;3::4:47;8:1:5:15" << false << "0:15::;3:4::47" << 1;
+        QTest::newRow("premier niveau épuisé") << -1 << "0:::;3:4:7:47" << true << "0:47::" << 1;
+        QTest::newRow("deux niveaux épuisés") << -1 << "0:::;3:4:7:47;8:1:5:15" << true << "0:1547::" << 2;
+        QTest::newRow("deux niveaux épuisés, un troisième reste")
+            << -1 << "0:9::;2::1:123;3:4:7:47;8:1:5:15" << false << "0:91547::;2:1::123" << 2;
+        QTest::newRow("lettres") << -1 << "0:::;5:a:B:aBc" << false << "0:::;5:aB::aBc" << 0;
+    }
+    void guessResult()
+    {
+        QFETCH(int, resultat);
+        QFETCH(QString, avant);
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        Grille grille;
+        PileSuppositions pile = pileDe(avant);
+        QTEST(GuessResult(jeu, grille, qint16(resultat), pile), "arret");
+        QTEST(texteDe(pile), "apres");
+        QTEST(int(dialogues.compteMessage(retourArriere)), "retours");
+        QCOMPARE(dialogues.vus.size(), dialogues.compteMessage(retourArriere));
+    }
+
+    // The worked example: cell 3 (candidates 4 and 7) then cell 8 (1 and 5);
+    // 4 in cell 3 fails with both symbols of cell 8, 7 in cell 3 solves.
+    void exempleDesCompteurs()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        Grille grille;
+        PileSuppositions pile = nouvellePile();
+        pile.append({3, {}, u"4"_s, u"47"_s});
+        QVERIFY(!GuessResult(jeu, grille, 30, pile));
+        pile.append({8, {}, u"1"_s, u"15"_s});
+        QVERIFY(!GuessResult(jeu, grille, -1, pile));
+        QCOMPARE(texteDe(pile), u"0:::;3::4:47;8:1::15"_s);
+        pile.last().Essai = u"5"_s;
+        QVERIFY(!GuessResult(jeu, grille, -1, pile));
+        QCOMPARE(texteDe(pile), u"0:15::;3:4::47"_s);
+        QCOMPARE(dialogues.messages(), QStringList{retourArriere});
+        pile.last().Essai = u"7"_s;
+        QVERIFY(GuessResult(jeu, grille, 0, pile));
+        QCOMPARE(nombreSuppositions(pile), 4);
+        QCOMPARE(nombreErreurs(pile), 3);
+    }
+
+    void guessPremiereSupposition()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        candidatsDe(jeu, candidats4x4);
+        jeu.VgMode = Mode::Jeu;
+        Grille base(17);
+        GrilleCopy(jeu, jeu.VmGrille, base);
+        jeu.VmGrille[1]->Load(u"4"_s, 3);
+        PileSuppositions pile = nouvellePile();
+        QVERIFY(Guess(jeu, jeu.VmGrille, base, pile));
+        QCOMPARE(texteDe(pile), u"0:::;2::1:12"_s);
+        // The board was rebuilt from the base before the supposition.
+        QCOMPARE(jeu.VmGrille[1]->ValeurSaisie(), QString());
+        QCOMPARE(jeu.VmGrille[2]->ValeurSaisie(), u"1"_s);
+        QCOMPARE(jeu.VmGrille[2]->Etat, 2);
+        QCOMPARE(base[2]->ValeurSaisie(), QString());
+    }
+
+    void guessCandidatSuivant()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        candidatsDe(jeu, candidats4x4);
+        jeu.VgMode = Mode::Jeu;
+        Grille base(17);
+        GrilleCopy(jeu, jeu.VmGrille, base);
+        PileSuppositions pile = pileDe(u"0:2::;2::1:12;5:3::34"_s);
+        QVERIFY(Guess(jeu, jeu.VmGrille, base, pile));
+        QCOMPARE(texteDe(pile), u"0:2::;2::1:12;5:3:4:34"_s);
+        QCOMPARE(jeu.VmGrille[2]->ValeurSaisie(), u"1"_s);
+        QCOMPARE(jeu.VmGrille[5]->ValeurSaisie(), u"4"_s);
+        QCOMPARE(jeu.VmGrille[5]->Etat, 2);
+        QCOMPARE(jeu.VmGrille[7]->ValeurSaisie(), QString());
+    }
+
+    void guessSansCaseASupposer()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        QStringList seuls = candidats4x4;
+        seuls[1] = u"1"_s;
+        seuls[4] = u"4"_s;
+        seuls[6] = u"2"_s;
+        candidatsDe(jeu, seuls);
+        jeu.VgMode = Mode::Jeu;
+        Grille base(17);
+        GrilleCopy(jeu, jeu.VmGrille, base);
+        PileSuppositions pile = nouvellePile();
+        QVERIFY(!Guess(jeu, jeu.VmGrille, base, pile));
+        QCOMPARE(texteDe(pile), u"0:::"_s);
+    }
+
+    void grilleCopyNePartageRien()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        outils::charger(jeu, u"1234"_s, u"12.. .... .... ...."_s);
+        Grille &source = jeu.VmGrille;
+        source[3]->Explications = u"Une explication\r\n"_s;
+        source[3]->Possible = Candidats::tous(4);
+        source[3]->SolutionPoss = u'2';
+        source[4]->Load(u"3"_s, 2);
+        Grille autre = source;
+        Grille copie(17);
+        GrilleCopy(jeu, source, copie);
+        for (int i = 1; i <= 16; ++i) {
+            QVERIFY(copie[i] != source[i]);
+            QCOMPARE(copie[i]->Index, i);
+            QCOMPARE(copie[i]->Ligne, source[i]->Ligne);
+            QCOMPARE(copie[i]->Colonne, source[i]->Colonne);
+            QCOMPARE(copie[i]->Carre, source[i]->Carre);
+            QCOMPARE(copie[i]->ValeurSaisie(), source[i]->ValeurSaisie());
+            QCOMPARE(copie[i]->Etat, source[i]->Etat);
+            QCOMPARE(copie[i]->Possible, source[i]->Possible);
+            QCOMPARE(copie[i]->PossibleTexte(), source[i]->PossibleTexte());
+            QCOMPARE(copie[i]->SolutionSure, source[i]->SolutionSure);
+            QCOMPARE(copie[i]->SolutionPoss, source[i]->SolutionPoss);
+            QCOMPARE(copie[i]->Explications, source[i]->Explications);
+        }
+        copie[3]->Load(u"4"_s, 1);
+        copie[3]->Possible.vider();
+        source[5]->Explications = u"Autre\r\n"_s;
+        QCOMPARE(source[3]->ValeurSaisie(), QString());
+        QVERIFY(!source[3]->Possible.vide());
+        QCOMPARE(copie[5]->Explications, QString());
+
+        // Copying again into a board whose cells another board holds leaves
+        // that other board as it was.
+        Grille vue = copie;
+        GrilleCopy(jeu, source, copie);
+        for (int i = 1; i <= 16; ++i) {
+            QVERIFY(copie[i] != vue[i]);
+            QVERIFY(copie[i] != autre[i]);
+        }
+        QCOMPARE(vue[3]->ValeurSaisie(), u"4"_s);
+        QCOMPARE(copie[3]->ValeurSaisie(), QString());
+        QCOMPARE(copie[5]->Explications, u"Autre\r\n"_s);
+
+        // And once nothing else holds them, copying again still shares nothing.
+        vue.clear();
+        GrilleCopy(jeu, source, copie);
+        source[6]->Load(u"2"_s, 2);
+        QCOMPARE(copie[6]->ValeurSaisie(), QString());
+    }
+
+    // --- Whole solves, through the evaluation pass --------------------------
+
+    void deductionSeule()
+    {
+        Partie p(u"..3..4....1..1.."_s, u"1234"_s);
+        const ResultatJeuAuto r = p.resoudre(false, false);
+        QCOMPARE(r.resultat, qint16(0));
+        QCOMPARE(p.dialogues.messages(), QStringList{u"Résolu sans supposition"_s});
+        QCOMPARE(p.grille(), u"1234342143122143"_s);
+        QVERIFY(p.jeu.VmResolu);
+        QVERIFY(p.jeu.VmSolution == p.jeu.VmGrille);
+        QCOMPARE(p.affichages, 1);
+    }
+
+    // The silent solve at the start of play keeps the solution, leaving the
+    // board untouched; "&Résoudre" then puts it on the board without a word.
+    void solutionGardee()
+    {
+        Partie p(u"..3..4....1..1.."_s, u"1234"_s);
+        const Grille avant = p.jeu.VmGrille;
+        p.jeu.VgVoirSolution = true;
+        p.resoudre(true, false);
+        p.jeu.VgVoirSolution = false;
+        QVERIFY(p.jeu.VmResolu);
+        QVERIFY(p.jeu.VmGrille == avant);
+        QCOMPARE(p.grille(), u"..3..4....1..1.."_s);
+        QCOMPARE(outils::texte(p.jeu.VmSolution), u"1234342143122143"_s);
+        for (int i = 1; i <= 16; ++i)
+            QVERIFY(p.jeu.VmSolution[i] != avant[i]);
+        QCOMPARE(p.jeu.VgMode, Mode::Jeu);
+        QVERIFY(p.dialogues.vus.isEmpty());
+
+        const ResultatJeuAuto r = p.resoudre(false, true);
+        QVERIFY(!r.calcule);
+        QVERIFY(p.dialogues.vus.isEmpty());
+        QVERIFY(p.jeu.VmGrille == p.jeu.VmSolution);
+        QCOMPARE(p.grille(), u"1234342143122143"_s);
+        QCOMPARE(p.affichages, 2);
+    }
+
+    void vueSansSolution()
+    {
+        Partie p(difficile);
+        const Grille avant = p.jeu.VmGrille;
+        p.jeu.VgVoirSolution = true;
+        const ResultatJeuAuto r = p.resoudre(false, false);
+        QVERIFY(r.resultat > 0);
+        QVERIFY(!p.jeu.VmResolu);
+        QVERIFY(p.dialogues.vus.isEmpty());
+        QVERIFY(p.jeu.VmGrille == avant);
+        QCOMPARE(p.grille(), difficile);
+        QVERIFY(outils::texte(p.jeu.VmSolution).count(u'.') < difficile.count(u'.'));
+    }
+
+    void avecSuppositions()
+    {
+        Partie p(difficile);
+        ResultatJeuAuto r = p.resoudre(false, false);
+        QVERIFY(r.resultat > 0);
+        QCOMPARE(p.dialogues.messages(), QStringList{u"Non résolu"_s});
+        QVERIFY(!p.jeu.VmResolu);
+        const QString deduit = p.grille();
+        QVERIFY(deduit.count(u'.') < difficile.count(u'.'));
+        QVERIFY(outils::pasUneSolution(u"123456789"_s, difficile, deduit) != QString());
+
+        p.dialogues.vider();
+        r = p.resoudre(false, true);
+        QCOMPARE(r.resultat, qint16(0));
+        QVERIFY(r.suppositions >= 1);
+        QVERIFY(r.erreurs <= r.suppositions - 1);
+        const QString attendu = u"Résolu avec "_s + QString::number(r.suppositions) + u" supposition(s), dont "_s
+                                + QString::number(r.erreurs) + u" erreur(s)"_s;
+        QCOMPARE(p.dialogues.messages().last(), attendu);
+        QCOMPARE(r.message, attendu);
+        QCOMPARE(outils::pasUneSolution(u"123456789"_s, difficile, p.grille()), QString());
+        QVERIFY(p.jeu.VmResolu);
+        QVERIFY(p.jeu.VmSolution == p.jeu.VmGrille);
+        QCOMPARE(p.jeu.VgMode, Mode::Jeu);
+    }
+
+    void contradictionInitiale_data()
+    {
+        QTest::addColumn<bool>("supposer");
+        QTest::newRow("&Résoudre") << false;
+        QTest::newRow("Résoudre && &supposer") << true;
+    }
+    // Cell 9 sees every symbol: 1 to 8 in its row, 9 in its column.
+    void contradictionInitiale()
+    {
+        QFETCH(bool, supposer);
+        Partie p(u"12345678. ........9 ......... ......... ......... ......... ......... ......... ........."_s);
+        const ResultatJeuAuto r = p.resoudre(false, supposer);
+        QCOMPARE(r.resultat, qint16(-1));
+        QCOMPARE(r.suppositions, 0);
+        QCOMPARE(p.dialogues.messages(), QStringList{u"Insoluble (état initial incorrect)"_s});
+        QVERIFY(!p.jeu.VmResolu);
+    }
+
+    // The player's entries fill the 4×4 board but cell 16 holds a wrong 2 that
+    // has a single candidate left: no cell is left to suppose on, and the
+    // solve must stop instead of rebuilding the same board for ever.
+    void sansCaseASupposer()
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        construireGrille(jeu, u"1234"_s);
+        const QString entrees = u"1234341221434322"_s;
+        for (int i = 1; i <= 16; ++i)
+            jeu.VmGrille[i]->Load(QString(entrees.at(i - 1)), i == 16 ? 3 : 2);
+        outils::demarrer(jeu);
+        dialogues.vider();
+        const ResultatJeuAuto r = JeuAuto(jeu, false, true, {});
+        QVERIFY(r.resultat > 0);
+        QCOMPARE(dialogues.messages(), QStringList{u"Non résolu"_s});
+        QVERIFY(!jeu.VmResolu);
+        QCOMPARE(jeu.VmGrille[16]->Etat, 3);
+    }
+
+    void solutionValideAvecSuppositions()
+    {
+        Partie p(pieges);
+        const ResultatJeuAuto r = p.resoudre(false, true);
+        QCOMPARE(r.resultat, qint16(0));
+        QCOMPARE(outils::pasUneSolution(u"123456789"_s, pieges, p.grille()), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolveur)
+#include "tst_solveur.moc"
