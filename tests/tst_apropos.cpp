@@ -104,6 +104,20 @@ private Q_SLOTS:
         QVERIFY(box.isVisible());
     }
 
+    void iconeDeLaFenetrePrincipale()
+    {
+        DialoguesEnregistres dialogues;
+        QWidget principale;
+        QPixmap rouge(32, 32);
+        rouge.fill(Qt::red);
+        principale.setWindowIcon(QIcon(rouge));
+        FRMSPCAbout box(dialogues, &principale);
+        QCOMPARE(box.PicIco->geometry(), QRect(16, 16, 36, 36));
+        const QImage image = box.PicIco->pixmap().toImage();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+    }
+
     void fermeture_data()
     {
         QTest::addColumn<int>("touche");
