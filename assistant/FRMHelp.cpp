@@ -59,7 +59,8 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::FocusIn:
-            if (!m_prevu && m_fenetre->isVisible()) {
+            // Hidden too: the command that shows the window is one of these.
+            if (!m_prevu) {
                 m_prevu = true;
                 QTimer::singleShot(0, this, [this] {
                     m_prevu = false;
