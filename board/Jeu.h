@@ -66,6 +66,8 @@ public:
 
     // --- Display, entry and navigation ----------------------------------
     void Affiche();
+    // Key codes are the Windows virtual-key codes (37 left, 38 up, 39 right,
+    // 40 down); the window translates its own.  Shift, Ctrl and Alt are ignored.
     void Form_KeyDown(int KeyCode, int Shift);
     void Deplacement(int KeyCode);
     void TxtCase_GotFocus(qint16 Index);

@@ -166,7 +166,10 @@ private Q_SLOTS:
         QVERIFY(!fenetre->commande(u"MnuStart"_s)->isEnabled());
         QVERIFY(fenetre->commande(u"MnuSolver"_s)->isEnabled());
         QVERIFY(fenetre->findChild<QTimer *>()->isActive());
-        QVERIFY(fenetre->findChild<QLabel *>(u"LblChrono"_s)->isVisible());
+        auto *chrono = fenetre->findChild<QLabel *>(u"LblChrono"_s);
+        QVERIFY(chrono->isVisible());
+        horloge->avancer(1);
+        QTRY_COMPARE_WITH_TIMEOUT(chrono->text(), u"00:00:01"_s, 3000);
 
         b1->setFocus();
         QTest::keyClick(b1, '7');
