@@ -1,3 +1,5 @@
+#include "about/FRMSPCAbout.h"
+#include "assistant/FRMHelp.h"
 #include "board/FRMSudoku.h"
 #include "common/DialoguesQt.h"
 #include "common/Horloge.h"
@@ -26,6 +28,13 @@ int main(int argc, char *argv[])
         FRMParties dialogue(modele, &fenetre);
         dialogue.exec();
     };
+    dialogues.montrerAPropos = [&] {
+        FRMSPCAbout box(dialogues, &fenetre);
+        box.exec();
+    };
+    // Made once, hidden until "&Assistant" shows it.
+    FRMHelp aide(jeu);
+    fenetre.setFenetreAssistant(&aide);
 
     // The window is on screen before the file named on the command line (as
     // the desktop passes it) loads, so that the game list and the error box

@@ -116,6 +116,8 @@ public:
     void Infos(const ClsPos &VpPos, bool VpInit = false);
     // The user closed the assistant window: it is only hidden.
     void FRMHelp_Fermer();
+    // An option of the assistant ticked or cleared by the user.
+    void FRMHelp_Option_Click(ModeleAssistant::Option option, bool coche);
     void BtViewSolution_Appui();
     void BtViewSolution_Relache();
 

@@ -5,6 +5,8 @@ set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 paquets=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
          libgl-dev libbenchmark-dev fonts-dejavu-core)
+# The condensed face of the assistant window's captions.
+paquets+=(fonts-dejavu-extra)
 
 manquants=()
 for p in "${paquets[@]}"; do
