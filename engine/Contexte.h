@@ -78,7 +78,10 @@ private:
     bool m_fait = false;
 };
 
-void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte);
+// Explique.  Of the engine's texts only the hidden single's contains
+// "seule" (the others are made of fixed words, numbers and one-character
+// symbols between blanks or dashes), so the callers say which it is.
+void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte, bool texteSeule = false);
 
 // Retire on a symbol position; `texte` gives the explanation when needed.
 template <typename Texte>
