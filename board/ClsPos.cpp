@@ -11,21 +11,24 @@ QString ClsPos::PossibleTexte() const
 }
 
 namespace {
+// A character folded as far as matching "seule" needs: ASCII letters to
+// small letters, and the long s, the only other character whose case
+// folding is one of s, e, u, l.
+inline char16_t plie(char16_t u)
+{
+    if (u < 128)
+        return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+    return u == 0x017F ? u's' : u;
+}
+
 // Whether a text contains "seule", ignoring case, in one pass over it.
 bool contientSeule(QStringView texte)
 {
-    static constexpr char16_t mot[] = u"seule";
-    const auto plie = [](QChar c) -> char16_t {
-        const char16_t u = c.unicode();
-        if (u < 128)
-            return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
-        return QChar(u).toCaseFolded().unicode();
-    };
-    for (qsizetype i = 0; i + 5 <= texte.size(); ++i) {
-        qsizetype k = 0;
-        while (k < 5 && plie(texte[i + k]) == mot[k])
-            ++k;
-        if (k == 5)
+    const char16_t *d = texte.utf16();
+    const qsizetype fin = texte.size() - 4;
+    for (qsizetype i = 0; i < fin; ++i) {
+        if (plie(d[i]) == u's' && plie(d[i + 1]) == u'e' && plie(d[i + 2]) == u'u' && plie(d[i + 3]) == u'l'
+            && plie(d[i + 4]) == u'e')
             return true;
     }
     return false;
@@ -43,8 +46,12 @@ bool ClsPos::explicationsSeule() const
 
 void ClsPos::ajouterExplication(const QString &texte)
 {
-    const bool seule = explicationsSeule() || contientSeule(texte);
-    Explications.reserve(Explications.size() + texte.size() + 2);
+    ajouterExplication(texte, contientSeule(texte));
+}
+
+void ClsPos::ajouterExplication(const QString &texte, bool texteSeule)
+{
+    const bool seule = explicationsSeule() || texteSeule;
     Explications += texte;
     Explications += QLatin1StringView("\r\n");
     m_seule = seule;

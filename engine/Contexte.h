@@ -16,6 +16,28 @@ namespace moteur {
 inline constexpr int RienMontre = -1;
 inline constexpr int MontreAutre = -2;   // a value that is none of the symbols
 
+// One symbol's places in one base unit, seen through one kind of cover unit
+// (the patterns).  Records with equal keys (symbol, cover type, base type,
+// set of cover units) form a group; a group keeps its records in their order
+// of creation as a chain from the first to the last.
+struct EnregistrementMotif
+{
+    int symbole;
+    qint32 couverture;
+    qint32 base;
+    Candidats unites;   // cover unit numbers - 1
+    qint16 unite;       // number of the base unit
+    int debutCases;     // into the flat list of cells, ascending Index
+    int nbCases;
+    int premier;        // first record of the group
+    int suivant = -1;   // next record of the group, -1 for the last
+    int rangDansGroupe = 0;
+    bool memeCle(const EnregistrementMotif &o) const
+    {
+        return symbole == o.symbole && couverture == o.couverture && base == o.base && unites == o.unites;
+    }
+};
+
 struct Contexte
 {
     // Throws the error 9 when the board does not match the game's symbols.
@@ -30,6 +52,35 @@ struct Contexte
     std::vector<ClsPos *> cases;   // by Index, 0 unused
     std::vector<int> montre;       // by Index
     std::vector<Candidats> places; // scratch of the unit check, by symbol position
+    std::vector<Candidats> masques;// scratch: symbols shown, by unit
+    // The units whose cells' candidates or sure symbols changed since the
+    // unit check last started on them.  A unit check on a unit that did not
+    // change does nothing: within a pass candidates only shrink and
+    // explanations only grow, so every removal it could make is made and
+    // every text it could record is there.
+    std::vector<char> uniteChangee;// by code * n + numero - 1
+    // Scratch of the patterns, kept from one call to the next.
+    std::vector<EnregistrementMotif> enregistrements;
+    std::vector<qint16> casesEnregistrees;
+    struct Case
+    {
+        quint32 tampon = 0;
+        int dernier = -1;
+    };
+    std::vector<Case> tableGroupes;
+    quint32 tamponGroupes = 0;
+    std::vector<char> dansMotif;
+
+    void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
+    void marquer(int index)
+    {
+        for (int code = 0; code < 3; ++code)
+            uniteChangee[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] = 1;
+    }
+    bool changee(qint32 code, int numero) const
+    {
+        return uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] != 0;
+    }
 
     ClsPos &operator[](int index) const { return *cases[static_cast<std::size_t>(index)]; }
 
@@ -60,7 +111,10 @@ private:
     bool m_fait = false;
 };
 
-void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte);
+// Explique.  Of the engine's texts only the hidden single's contains
+// "seule" (the others are made of fixed words, numbers and one-character
+// symbols between blanks or dashes), so the callers say which it is.
+void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte, bool texteSeule = false);
 
 // Retire on a symbol position; `texte` gives the explanation when needed.
 template <typename Texte>
@@ -69,6 +123,7 @@ inline void retirer(Contexte &ctx, ClsPos &cellule, int position, bool &change, 
     if (!cellule.Possible.contient(position))
         return;
     cellule.Possible.retirer(position);
+    ctx.marquer(cellule.Index);
     change = true;
     const QString &t = texte();
     if (!t.isEmpty())
@@ -80,7 +135,7 @@ Candidats lieux(const Contexte &ctx, const qint16 *unite, int position);
 
 qint16 evaluer(Contexte &ctx, qint16 passes, bool suite);
 void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &montresParUnite);
-std::vector<Candidats> montresParUnite(const Contexte &ctx);
+void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques);
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
 // " du carré 4", " de la colonne 5", " de la ligne 4".
 QString texteUnite(qint32 code, int numero);

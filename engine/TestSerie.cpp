@@ -21,11 +21,17 @@ QString listeCases(const Contexte &ctx, const qint16 *unite, const Candidats &ra
 
 void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
 {
-    (ctx.versSure() ? cellule.SolutionSure : cellule.SolutionPoss) = ctx.symboles.symbole(position);
+    const QChar s = ctx.symboles.symbole(position);
+    if (!ctx.versSure())
+        cellule.SolutionPoss = s;
+    else if (cellule.SolutionSure != s) {
+        cellule.SolutionSure = s;
+        ctx.marquer(cellule.Index);
+    }
     static const QString textes[3] = {QStringLiteral("Seule solution possible  en colonne"),
                                       QStringLiteral("Seule solution possible  en ligne"),
                                       QStringLiteral("Seule solution possible  dans le carré")};
-    expliquer(ctx, cellule, textes[code]);
+    expliquer(ctx, cellule, textes[code], true);
 }
 
 // Places p1..pn (n >= 2) of a symbol in a unit of type `code`: when they all
@@ -92,6 +98,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         const int n = ctx.n;
         const qint16 *unite = ctx.geo.unite(code, numero);
+        ctx.uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] = 0;
 
         // Step 0: the symbols neither shown nor already sure in the unit; and
         // the places of every symbol, as ranks in the unit.  Finding them all
@@ -152,6 +159,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                 const Candidats retires = c.Possible.sauf(sequence);
                 c.Possible = sequence;
                 c.PossibleDeLaValeur = false;
+                ctx.marquer(c.Index);
                 expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
                                       + AvecTirets(ctx.symboles.texte(retires)));
                 change = true;
@@ -190,6 +198,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                 if (reste == c.Possible)
                     continue;
                 c.Possible = reste;
+                ctx.marquer(c.Index);
                 change = true;
                 expliquer(ctx, c, texte());
             }

@@ -112,7 +112,8 @@ void ListePossibles(EtatJeu &jeu, qint16 index, Grille &grille)
         Contexte ctx(jeu, grille);
         if (index < 1 || index > ctx.nbCases)
             throw ErreurExecution::indiceHorsSelection();
-        listePossibles(ctx, index, montresParUnite(ctx));
+        montresParUnite(ctx, ctx.masques);
+        listePossibles(ctx, index, ctx.masques);
     });
 }
 
