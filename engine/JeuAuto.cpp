@@ -103,14 +103,21 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
                 GrilleCopy(jeu, travail, base);
             }
             if (sansSupposition && resultat > 0) {
-                // Guess found no cell to suppose on and the stack has not
-                // changed since: every later attempt would rebuild this same
-                // board for ever.  A board that repeats a value in a unit
-                // refutes the suppositions standing; any other one ends the
-                // solve unsolved.
-                if (!valeurRepetee(travail))
+                // Guess found no cell after the top level's cell and the
+                // stack has not changed since: every later attempt would
+                // rebuild this same board for ever.  A board that repeats a
+                // value in a unit refutes the suppositions standing; else
+                // the search goes on with the cells before that one; with
+                // none left, the solve ends unsolved.
+                if (valeurRepetee(travail)) {
+                    resultat = -1;
+                } else if (supposerDepuisLeDebut(jeu, travail, pile)) {
+                    sansSupposition = false;
+                    rejoue = false;
+                    continue;
+                } else {
                     break;
-                resultat = -1;
+                }
             }
             if (GuessResult(jeu, travail, resultat, pile))
                 break;

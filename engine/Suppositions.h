@@ -54,6 +54,13 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
 // choosing the next cell is the board as it stands, and it is used as is.
 bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue);
 
+// When Guess finds no cell after the top level's cell while the board is
+// neither solved nor contradictory, cells before it may still be open: makes
+// the next supposition on the first of them, in Index order, that has two
+// candidates or more and is not supposed on already.  False when there is
+// none.
+bool supposerDepuisLeDebut(EtatJeu &jeu, Grille &grille, PileSuppositions &pile);
+
 // Takes the result of a deduction cycle.  True when the solve must stop:
 // solved, or a contradiction with no supposition left to undo.  On a
 // contradiction the top level's symbol is refuted; every level whose

@@ -379,17 +379,20 @@ private Q_SLOTS:
         QCOMPARE(jeu.VmGrille[16]->Etat, 3);
     }
 
-    // Grids on which a check blind to repeated values ends wrong: the first
-    // would come out "solved" with two equal symbols in a row; on the second
-    // the suppositions lead to a board that repeats a value while a wrong
-    // entry keeps it from counting as filled, and no cell is left to suppose
-    // on.
+    // Grids on which the solve could end wrong or never: the first would
+    // come out "solved" with two equal symbols in a row; on the second the
+    // suppositions lead to a board that repeats a value while a wrong entry
+    // keeps it from counting as filled, and no cell is left to suppose on; on
+    // the third, no cell after the last supposition's is left open, but cells
+    // before it are.
     void solutionValideAvecSuppositions_data()
     {
         QTest::addColumn<QString>("grille");
         QTest::newRow("deux 2 en ligne 3") << pieges;
         QTest::newRow("bloquée sur une valeur répétée")
             << u"......... ........1 ..2.34... .....2.3. .5....... 61......4 ...15..6. ..7....2. .8.4....."_s.remove(u' ');
+        QTest::newRow("cases ouvertes avant la dernière supposition")
+            << u"........1 .....2.3. ...45.6.. ..1.....2 .4.6..7.. 87...4... ..9..3... 5..7..89. 78.5....."_s.remove(u' ');
     }
     void solutionValideAvecSuppositions()
     {
