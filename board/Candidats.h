@@ -34,7 +34,17 @@ public:
     bool vide() const { return (m_mots[0] | m_mots[1] | m_mots[2]) == 0; }
     int compte() const
     {
-        return std::popcount(m_mots[0]) + std::popcount(m_mots[1]) + std::popcount(m_mots[2]);
+        int c = bits(m_mots[0]);
+        if (m_mots[1] | m_mots[2])
+            c += bits(m_mots[1]) + bits(m_mots[2]);
+        return c;
+    }
+    // Exactly one position.
+    bool unSeul() const
+    {
+        const int motsNonNuls = (m_mots[0] != 0) + (m_mots[1] != 0) + (m_mots[2] != 0);
+        const std::uint64_t tout = m_mots[0] | m_mots[1] | m_mots[2];
+        return motsNonNuls == 1 && (tout & (tout - 1)) == 0;
     }
     // The lowest position, or -1 when empty.
     int premier() const
@@ -62,8 +72,21 @@ public:
             c.m_mots[m] = m_mots[m] & ~o.m_mots[m];
         return c;
     }
-    friend bool operator==(const Candidats &, const Candidats &) = default;
+    friend bool operator==(const Candidats &a, const Candidats &b)
+    {
+        return ((a.m_mots[0] ^ b.m_mots[0]) | (a.m_mots[1] ^ b.m_mots[1]) | (a.m_mots[2] ^ b.m_mots[2])) == 0;
+    }
 
 private:
+    // The number of bits of a word, without the library call that
+    // std::popcount becomes on the baseline x86-64 instruction set.
+    static int bits(std::uint64_t x)
+    {
+        x = x - ((x >> 1) & 0x5555555555555555ull);
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+    }
+
     std::array<std::uint64_t, 3> m_mots{};
 };

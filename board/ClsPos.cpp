@@ -10,10 +10,35 @@ QString ClsPos::PossibleTexte() const
     return m_jeu ? m_jeu->symboles.texte(Possible) : QString();
 }
 
+namespace {
+// A character folded as far as matching "seule" needs: ASCII letters to
+// small letters, and the long s, the only other character whose case
+// folding is one of s, e, u, l.
+inline char16_t plie(char16_t u)
+{
+    if (u < 128)
+        return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+    return u == 0x017F ? u's' : u;
+}
+
+// Whether a text contains "seule", ignoring case, in one pass over it.
+bool contientSeule(QStringView texte)
+{
+    const char16_t *d = texte.utf16();
+    const qsizetype fin = texte.size() - 4;
+    for (qsizetype i = 0; i < fin; ++i) {
+        if (plie(d[i]) == u's' && plie(d[i + 1]) == u'e' && plie(d[i + 2]) == u'u' && plie(d[i + 3]) == u'l'
+            && plie(d[i + 4]) == u'e')
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool ClsPos::explicationsSeule() const
 {
     if (m_tailleVue != Explications.size()) {
-        m_seule = Explications.contains(QLatin1StringView("seule"), Qt::CaseInsensitive);
+        m_seule = contientSeule(Explications);
         m_tailleVue = Explications.size();
     }
     return m_seule;
@@ -21,7 +46,8 @@ bool ClsPos::explicationsSeule() const
 
 void ClsPos::ajouterExplication(const QString &texte)
 {
-    const bool seule = explicationsSeule() || texte.contains(QLatin1StringView("seule"), Qt::CaseInsensitive);
+    const bool seule = explicationsSeule() || contientSeule(texte);
+    Explications.reserve(Explications.size() + texte.size() + 2);
     Explications += texte;
     Explications += QLatin1StringView("\r\n");
     m_seule = seule;

@@ -19,6 +19,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     }
     montre.assign(grille.size(), RienMontre);
     places.assign(static_cast<std::size_t>(n), Candidats());
+    uniteChangee.assign(static_cast<std::size_t>(3) * n, 1);
     lireMontre();
 }
 
@@ -55,12 +56,42 @@ Candidats lieux(const Contexte &ctx, const qint16 *unite, int position)
     return l;
 }
 
+namespace {
+inline char16_t plie(char16_t u)
+{
+    if (u < 128)
+        return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+    return QChar(u).toCaseFolded().unicode();
+}
+
+// QString::contains ignoring case, with the ASCII letters folded inline.
+bool contientSansCasse(QStringView texte, QStringView cherche)
+{
+    const qsizetype m = cherche.size();
+    if (m == 0)
+        return true;
+    const char16_t *t = texte.utf16();
+    const char16_t *c = cherche.utf16();
+    const char16_t premier = plie(c[0]);
+    for (qsizetype i = 0; i + m <= texte.size(); ++i) {
+        if (plie(t[i]) != premier)
+            continue;
+        qsizetype k = 1;
+        while (k < m && (t[i + k] == c[k] || plie(t[i + k]) == plie(c[k])))
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte)
 {
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Explique"), [&] {
         if (texte.isEmpty() || cellule.explicationsSeule())
             return;
-        if (!cellule.Explications.isEmpty() && cellule.Explications.contains(texte, Qt::CaseInsensitive))
+        if (contientSansCasse(cellule.Explications, texte))
             return;
         cellule.ajouterExplication(texte);
     });

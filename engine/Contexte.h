@@ -30,6 +30,24 @@ struct Contexte
     std::vector<ClsPos *> cases;   // by Index, 0 unused
     std::vector<int> montre;       // by Index
     std::vector<Candidats> places; // scratch of the unit check, by symbol position
+    std::vector<Candidats> masques;// scratch: symbols shown, by unit
+    // The units whose cells' candidates or sure symbols changed since the
+    // unit check last started on them.  A unit check on a unit that did not
+    // change does nothing: within a pass candidates only shrink and
+    // explanations only grow, so every removal it could make is made and
+    // every text it could record is there.
+    std::vector<char> uniteChangee;// by code * n + numero - 1
+
+    void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
+    void marquer(int index)
+    {
+        for (int code = 0; code < 3; ++code)
+            uniteChangee[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] = 1;
+    }
+    bool changee(qint32 code, int numero) const
+    {
+        return uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] != 0;
+    }
 
     ClsPos &operator[](int index) const { return *cases[static_cast<std::size_t>(index)]; }
 
@@ -69,6 +87,7 @@ inline void retirer(Contexte &ctx, ClsPos &cellule, int position, bool &change, 
     if (!cellule.Possible.contient(position))
         return;
     cellule.Possible.retirer(position);
+    ctx.marquer(cellule.Index);
     change = true;
     const QString &t = texte();
     if (!t.isEmpty())
@@ -80,16 +99,26 @@ Candidats lieux(const Contexte &ctx, const qint16 *unite, int position);
 
 qint16 evaluer(Contexte &ctx, qint16 passes, bool suite);
 void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &montresParUnite);
-std::vector<Candidats> montresParUnite(const Contexte &ctx);
+void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques);
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
+// " du carré 4", " de la colonne 5", " de la ligne 4".
+QString texteUnite(qint32 code, int numero);
+
+// The unit under test as the texts name it: its own text, written only when
+// a deduction is recorded, or a text given by the caller.
+struct NomUnite
+{
+    qint32 code = 0;
+    int numero = 0;
+    const QString *texte = nullptr;
+    QString operator()() const { return texte ? *texte : texteUnite(code, numero); }
+};
+
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
-               const QString &texteUnite);
+               const NomUnite &uniteTestee);
 bool nxn(Contexte &ctx);
 qint16 nbARemplir(Contexte &ctx);
 bool unARemplir(const Contexte &ctx);
 qint16 grilleCheck(Contexte &ctx);
-
-// " du carré 4", " de la colonne 5", " de la ligne 4".
-QString texteUnite(qint32 code, int numero);
 
 } // namespace moteur

@@ -4,9 +4,9 @@
 
 namespace moteur {
 
-std::vector<Candidats> montresParUnite(const Contexte &ctx)
+void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques)
 {
-    std::vector<Candidats> masques(static_cast<std::size_t>(3) * ctx.n);
+    masques.assign(static_cast<std::size_t>(3) * ctx.n, Candidats());
     for (int i = 1; i <= ctx.nbCases; ++i) {
         const int p = ctx.montre[static_cast<std::size_t>(i)];
         if (p < 0)
@@ -14,7 +14,6 @@ std::vector<Candidats> montresParUnite(const Contexte &ctx)
         for (int code = 0; code < 3; ++code)
             masques[static_cast<std::size_t>(code) * ctx.n + ctx.geo.numero(i, code) - 1].ajouter(p);
     }
-    return masques;
 }
 
 // A cell that shows no value adds nothing to its units' masks, so the masks
@@ -72,28 +71,34 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 jeu.VgMode = passe + 1;
             const bool versSure = ctx.versSure();
             const bool mode3 = jeu.VgMode == 3;
-            std::vector<Candidats> masques;
             if (!VpSuite) {
                 ctx.lireMontre();
-                masques = montresParUnite(ctx);
+                montresParUnite(ctx, ctx.masques);
+                ctx.toutesChangees();
             }
             for (int i = 1; i <= ctx.nbCases; ++i) {
                 ClsPos &c = ctx[i];
                 if (c.Etat == 2)
                     nonProuve = true;
                 if (!VpSuite) {
-                    c.Explications.clear();
+                    // Emptied, keeping its storage for this pass's texts.
+                    c.Explications.truncate(0);
                     c.SolutionPoss = QChar();
                     if (!mode3)
                         c.SolutionSure = QChar();
-                    listePossibles(ctx, i, masques);
+                    listePossibles(ctx, i, ctx.masques);
                 }
                 // The naked single; a cell showing a value gets its own value
                 // as typed, since that is its candidate text.
-                if (c.Possible.compte() == 1) {
+                if (c.Possible.unSeul()) {
                     const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
                                                          : ctx.symboles.symbole(c.Possible.premier());
-                    (versSure ? c.SolutionSure : c.SolutionPoss) = s;
+                    if (!versSure)
+                        c.SolutionPoss = s;
+                    else if (c.SolutionSure != s) {
+                        c.SolutionSure = s;
+                        ctx.marquer(i);
+                    }
                 }
             }
             if (unARemplir(ctx))
@@ -101,9 +106,10 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             bool change = false;
             for (int j = 1; j <= ctx.n; ++j) {
                 const qint16 u = static_cast<qint16>(j);
-                change |= testSerie(ctx, Unite::Carre, u);
-                change |= testSerie(ctx, Unite::Ligne, u);
-                change |= testSerie(ctx, Unite::Colonne, u);
+                for (const qint32 code : {Unite::Carre, Unite::Ligne, Unite::Colonne}) {
+                    if (ctx.changee(code, u))
+                        change |= testSerie(ctx, code, u);
+                }
             }
             if (change)
                 evaluer(ctx, 1, true);

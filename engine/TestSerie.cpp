@@ -21,7 +21,13 @@ QString listeCases(const Contexte &ctx, const qint16 *unite, const Candidats &ra
 
 void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
 {
-    (ctx.versSure() ? cellule.SolutionSure : cellule.SolutionPoss) = ctx.symboles.symbole(position);
+    const QChar s = ctx.symboles.symbole(position);
+    if (!ctx.versSure())
+        cellule.SolutionPoss = s;
+    else if (cellule.SolutionSure != s) {
+        cellule.SolutionSure = s;
+        ctx.marquer(cellule.Index);
+    }
     static const QString textes[3] = {QStringLiteral("Seule solution possible  en colonne"),
                                       QStringLiteral("Seule solution possible  en ligne"),
                                       QStringLiteral("Seule solution possible  dans le carré")};
@@ -45,26 +51,26 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     if (!((code != Unite::Ligne && memeLigne) || (code != Unite::Colonne && memeColonne)
           || (code != Unite::Carre && memeCarre)))
         return false;
-    const QString texte = texteUnite(code, geo.numero(places[0], code));
+    const NomUnite uniteTestee{code, geo.numero(places[0], code)};
     bool change = false;
     if (code != Unite::Ligne && memeLigne)
-        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, texte);
+        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, uniteTestee);
     if (code != Unite::Colonne && memeColonne)
-        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, texte);
+        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, uniteTestee);
     if (code != Unite::Carre && memeCarre)
-        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, texte);
+        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, uniteTestee);
     return change;
 }
 
 } // namespace
 
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
-               const QString &texteUnite)
+               const NomUnite &uniteTestee)
 {
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
         TexteDiffere texte([&] {
-            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(position) + texteUnite
+            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(position) + uniteTestee()
                         + QStringLiteral(" se trouve dans les cases ");
             for (int k = 0; k < nbPlaces; ++k) {
                 if (k > 0)
@@ -92,6 +98,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         const int n = ctx.n;
         const qint16 *unite = ctx.geo.unite(code, numero);
+        ctx.uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] = 0;
 
         // Step 0: the symbols neither shown nor already sure in the unit; and
         // the places of every symbol, as ranks in the unit.  Finding them all
@@ -121,10 +128,9 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
         Candidats avecListe;
         manquants.pourChaque([&](int s) {
             const Candidats &l = places[static_cast<std::size_t>(s)];
-            const int nb = l.compte();
-            if (nb == 1)
+            if (l.unSeul())
                 seuleSolution(ctx, ctx[unite[l.premier()]], s, code);
-            else if (nb >= 2) {
+            else if (!l.vide()) {
                 if (confinement(ctx, code, unite, l, s))
                     change = true;
                 avecListe.ajouter(s);
@@ -153,6 +159,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                 const Candidats retires = c.Possible.sauf(sequence);
                 c.Possible = sequence;
                 c.PossibleDeLaValeur = false;
+                ctx.marquer(c.Index);
                 expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
                                       + AvecTirets(ctx.symboles.texte(retires)));
                 change = true;
@@ -161,10 +168,9 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
 
         // Step 3: naked subsets.  Cells showing a value have one candidate at
         // most, so bit sets compare exactly as candidate texts do.
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < n - 1; ++k) {
             const Candidats P = ctx[unite[k]].Possible;
-            const int taille = P.compte();
-            if (taille < 2)
+            if (P.vide() || P.unSeul())
                 continue;
             Candidats egales;
             egales.ajouter(k);
@@ -175,17 +181,26 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                     ++compte;
                 }
             }
-            if (compte != taille)
+            if (compte == 1 || compte != P.compte())
                 continue;
             TexteDiffere texte([&] {
                 return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(P)) + texteUnite(code, numero)
                        + QStringLiteral(" se trouve dans les cases ") + listeCases(ctx, unite, egales);
             });
+            // Retire of each symbol of P in turn: only the first removal from
+            // a cell can record the text, the next ones find it there (or
+            // find "seule" there, as the first one did).
             for (int m = 0; m < n; ++m) {
                 ClsPos &c = ctx[unite[m]];
                 if (c.Possible == P)
                     continue;
-                P.pourChaque([&](int s) { retirer(ctx, c, s, change, texte); });
+                const Candidats reste = c.Possible.sauf(P);
+                if (reste == c.Possible)
+                    continue;
+                c.Possible = reste;
+                ctx.marquer(c.Index);
+                change = true;
+                expliquer(ctx, c, texte());
             }
         }
     });

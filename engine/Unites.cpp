@@ -112,7 +112,8 @@ void ListePossibles(EtatJeu &jeu, qint16 index, Grille &grille)
         Contexte ctx(jeu, grille);
         if (index < 1 || index > ctx.nbCases)
             throw ErreurExecution::indiceHorsSelection();
-        listePossibles(ctx, index, montresParUnite(ctx));
+        montresParUnite(ctx, ctx.masques);
+        listePossibles(ctx, index, ctx.masques);
     });
 }
 
@@ -142,7 +143,7 @@ bool Inference(EtatJeu &jeu, qint32 code, qint16 numero, const QString &symbole,
         std::vector<int> indexes;
         for (const ClsPos *c : places)
             indexes.push_back(c->Index);
-        change = inference(ctx, code, numero, p, indexes.data(), static_cast<int>(indexes.size()), texteUnite);
+        change = inference(ctx, code, numero, p, indexes.data(), static_cast<int>(indexes.size()), NomUnite{0, 0, &texteUnite});
     });
     return change;
 }
