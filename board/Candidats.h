@@ -72,6 +72,9 @@ public:
             c.m_mots[m] = m_mots[m] & ~o.m_mots[m];
         return c;
     }
+    // The raw words, for hashing.
+    const std::uint64_t *mots() const { return m_mots.data(); }
+
     friend bool operator==(const Candidats &a, const Candidats &b)
     {
         return ((a.m_mots[0] ^ b.m_mots[0]) | (a.m_mots[1] ^ b.m_mots[1]) | (a.m_mots[2] ^ b.m_mots[2])) == 0;

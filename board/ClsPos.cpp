@@ -46,8 +46,12 @@ bool ClsPos::explicationsSeule() const
 
 void ClsPos::ajouterExplication(const QString &texte)
 {
-    const bool seule = explicationsSeule() || contientSeule(texte);
-    Explications.reserve(Explications.size() + texte.size() + 2);
+    ajouterExplication(texte, contientSeule(texte));
+}
+
+void ClsPos::ajouterExplication(const QString &texte, bool texteSeule)
+{
+    const bool seule = explicationsSeule() || texteSeule;
     Explications += texte;
     Explications += QLatin1StringView("\r\n");
     m_seule = seule;

@@ -86,14 +86,14 @@ bool contientSansCasse(QStringView texte, QStringView cherche)
 }
 } // namespace
 
-void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte)
+void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte, bool texteSeule)
 {
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Explique"), [&] {
         if (texte.isEmpty() || cellule.explicationsSeule())
             return;
         if (contientSansCasse(cellule.Explications, texte))
             return;
-        cellule.ajouterExplication(texte);
+        cellule.ajouterExplication(texte, texteSeule);
     });
 }
 

@@ -16,6 +16,28 @@ namespace moteur {
 inline constexpr int RienMontre = -1;
 inline constexpr int MontreAutre = -2;   // a value that is none of the symbols
 
+// One symbol's places in one base unit, seen through one kind of cover unit
+// (the patterns).  Records with equal keys (symbol, cover type, base type,
+// set of cover units) form a group; a group keeps its records in their order
+// of creation as a chain from the first to the last.
+struct EnregistrementMotif
+{
+    int symbole;
+    qint32 couverture;
+    qint32 base;
+    Candidats unites;   // cover unit numbers - 1
+    qint16 unite;       // number of the base unit
+    int debutCases;     // into the flat list of cells, ascending Index
+    int nbCases;
+    int premier;        // first record of the group
+    int suivant = -1;   // next record of the group, -1 for the last
+    int rangDansGroupe = 0;
+    bool memeCle(const EnregistrementMotif &o) const
+    {
+        return symbole == o.symbole && couverture == o.couverture && base == o.base && unites == o.unites;
+    }
+};
+
 struct Contexte
 {
     // Throws the error 9 when the board does not match the game's symbols.
@@ -37,6 +59,11 @@ struct Contexte
     // explanations only grow, so every removal it could make is made and
     // every text it could record is there.
     std::vector<char> uniteChangee;// by code * n + numero - 1
+    // Scratch of the patterns, kept from one call to the next.
+    std::vector<EnregistrementMotif> enregistrements;
+    std::vector<qint16> casesEnregistrees;
+    std::vector<int> tableGroupes;
+    std::vector<char> dansMotif;
 
     void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
     void marquer(int index)
@@ -78,7 +105,10 @@ private:
     bool m_fait = false;
 };
 
-void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte);
+// Explique.  Of the engine's texts only the hidden single's contains
+// "seule" (the others are made of fixed words, numbers and one-character
+// symbols between blanks or dashes), so the callers say which it is.
+void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte, bool texteSeule = false);
 
 // Retire on a symbol position; `texte` gives the explanation when needed.
 template <typename Texte>

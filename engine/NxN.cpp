@@ -3,40 +3,65 @@
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace moteur {
 
 namespace {
 
-// One symbol's places in one base unit, seen through one kind of cover unit.
-// Records with equal keys (symbol, cover type, base type, set of cover
-// units) are grouped; within a group they keep their order of creation.
-struct Cle
+std::uint64_t hacher(const EnregistrementMotif &e)
 {
-    int symbole;
-    qint32 couverture;
-    qint32 base;
-    Candidats unites;   // cover unit numbers - 1
-    friend bool operator==(const Cle &, const Cle &) = default;
-};
-
-size_t qHash(const Cle &cle, size_t graine = 0)
-{
-    const int capacite = Candidats::Capacite;
-    size_t h = qHashMulti(graine, cle.symbole, cle.couverture, cle.base);
-    cle.unites.pourChaque([&](int p) { h = qHashMulti(h, p + capacite); });
-    return h;
+    std::uint64_t h = (static_cast<std::uint64_t>(e.symbole) * 9 + static_cast<std::uint64_t>(e.couverture) * 3
+                       + static_cast<std::uint64_t>(e.base)) * 0x9E3779B97F4A7C15ull;
+    const std::uint64_t *mots = e.unites.mots();
+    for (int m = 0; m < 3; ++m) {
+        h ^= mots[m] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+    }
+    return h ^ (h >> 31);
 }
 
-struct Enregistrement
+// The hash map from a key to the last record of its group: open addressing
+// over record numbers, in the scratch of the call.
+class Groupes
 {
-    qint16 unite;      // number of the base unit
-    int groupe;        // the records of the same key
-    int rangDansGroupe;
-    int debutCases;    // into the flat list of cells, ascending Index
-    int nbCases;
+public:
+    Groupes(std::vector<int> &cases, std::vector<EnregistrementMotif> &enregistrements, std::size_t maximum)
+        : m_cases(cases), m_enr(enregistrements)
+    {
+        std::size_t taille = 16;
+        while (taille < 2 * maximum)
+            taille *= 2;
+        m_cases.assign(taille, -1);
+        m_masque = taille - 1;
+    }
+    // Adds the last record of the list to its group.
+    void ajouter()
+    {
+        const int nouveau = static_cast<int>(m_enr.size()) - 1;
+        EnregistrementMotif &e = m_enr.back();
+        for (std::size_t i = hacher(e) & m_masque;; i = (i + 1) & m_masque) {
+            int &place = m_cases[i];
+            if (place < 0) {
+                place = nouveau;
+                e.premier = nouveau;
+                return;
+            }
+            EnregistrementMotif &dernier = m_enr[static_cast<std::size_t>(place)];
+            if (dernier.memeCle(e)) {
+                dernier.suivant = nouveau;
+                e.premier = dernier.premier;
+                e.rangDansGroupe = dernier.rangDansGroupe + 1;
+                place = nouveau;
+                return;
+            }
+        }
+    }
+
+private:
+    std::vector<int> &m_cases;
+    std::vector<EnregistrementMotif> &m_enr;
+    std::size_t m_masque;
 };
 
 const QString &phraseBase(qint32 code)
@@ -74,13 +99,13 @@ bool nxn(Contexte &ctx)
         const Geometrie &geo = ctx.geo;
         const double racine = std::sqrt(static_cast<double>(n));
 
-        std::vector<Enregistrement> enregistrements;
-        std::vector<qint16> cases;
-        std::vector<Cle> cles;
-        std::vector<std::vector<int>> groupes;
-        QHash<Cle, int> parCle;
-        enregistrements.reserve(static_cast<std::size_t>(n) * n * 2);
-        parCle.reserve(static_cast<qsizetype>(n) * n * 2);
+        std::vector<EnregistrementMotif> &enregistrements = ctx.enregistrements;
+        std::vector<qint16> &cases = ctx.casesEnregistrees;
+        enregistrements.clear();
+        cases.clear();
+        enregistrements.reserve(static_cast<std::size_t>(6) * n * n);
+        cases.reserve(static_cast<std::size_t>(3) * n * n);
+        Groupes groupes(ctx.tableGroupes, enregistrements, static_cast<std::size_t>(6) * n * n);
 
         // Step 1: the records, on the candidates as they stand now.  Two
         // records with the same key and the same cells would come from the
@@ -107,28 +132,18 @@ bool nxn(Contexte &ctx)
                     if (montres.contient(s) || l.vide())
                         continue;
                     const int nb = l.compte();
+                    const int debut = static_cast<int>(cases.size());
+                    l.pourChaque([&](int k) { cases.push_back(unite[k]); });
                     for (qint32 couverture = 0; couverture < 3; ++couverture) {
                         if (couverture == base)
                             continue;
                         const bool qualifie = couverture == Unite::Carre ? racine > nb : nb < n;
                         if (!qualifie)
                             continue;
-                        Cle cle{s, couverture, base, Candidats()};
-                        const int debut = static_cast<int>(cases.size());
-                        l.pourChaque([&](int k) {
-                            cle.unites.ajouter(geo.numero(unite[k], couverture) - 1);
-                            cases.push_back(unite[k]);
-                        });
-                        auto it = parCle.find(cle);
-                        if (it == parCle.end()) {
-                            it = parCle.insert(cle, static_cast<int>(groupes.size()));
-                            groupes.emplace_back();
-                            cles.push_back(cle);
-                        }
-                        std::vector<int> &groupe = groupes[static_cast<std::size_t>(*it)];
-                        enregistrements.push_back({static_cast<qint16>(u), *it, static_cast<int>(groupe.size()),
-                                                   debut, nb});
-                        groupe.push_back(static_cast<int>(enregistrements.size()) - 1);
+                        EnregistrementMotif e{s, couverture, base, Candidats(), static_cast<qint16>(u), debut, nb, 0};
+                        l.pourChaque([&](int k) { e.unites.ajouter(geo.numero(unite[k], couverture) - 1); });
+                        enregistrements.push_back(e);
+                        groupes.ajouter();
                     }
                 }
             }
@@ -136,44 +151,46 @@ bool nxn(Contexte &ctx)
 
         // Step 2: a group formed forward from a record is a pattern when it
         // has as many records (two or more) as that record has cells.
-        std::vector<char> dansMotif;
-        for (const Enregistrement &g : enregistrements) {
-            const std::vector<int> &groupe = groupes[static_cast<std::size_t>(g.groupe)];
-            const int taille = static_cast<int>(groupe.size()) - g.rangDansGroupe;
+        std::vector<int> taillesGroupes(enregistrements.size(), 0);
+        for (const EnregistrementMotif &e : enregistrements)
+            ++taillesGroupes[static_cast<std::size_t>(e.premier)];
+        std::vector<char> &dansMotif = ctx.dansMotif;
+        for (std::size_t gi = 0; gi < enregistrements.size(); ++gi) {
+            const EnregistrementMotif &g = enregistrements[gi];
+            const int taille = taillesGroupes[static_cast<std::size_t>(g.premier)] - g.rangDansGroupe;
             if (taille < 2 || taille != g.nbCases)
                 continue;
-            const Cle &cle = cles[static_cast<std::size_t>(g.groupe)];
             dansMotif.assign(static_cast<std::size_t>(ctx.nbCases) + 1, 0);
-            for (int r = g.rangDansGroupe; r < static_cast<int>(groupe.size()); ++r) {
-                const Enregistrement &e = enregistrements[static_cast<std::size_t>(groupe[static_cast<std::size_t>(r)])];
+            for (int r = static_cast<int>(gi); r >= 0; r = enregistrements[static_cast<std::size_t>(r)].suivant) {
+                const EnregistrementMotif &e = enregistrements[static_cast<std::size_t>(r)];
                 for (int k = 0; k < e.nbCases; ++k)
                     dansMotif[static_cast<std::size_t>(cases[static_cast<std::size_t>(e.debutCases + k)])] = 1;
             }
             TexteDiffere texte([&] {
-                QString t = QStringLiteral("Le ") + ctx.symboles.symbole(cle.symbole) + phraseBase(cle.base);
-                for (int r = g.rangDansGroupe; r < static_cast<int>(groupe.size()); ++r) {
-                    if (r > g.rangDansGroupe)
+                QString t = QStringLiteral("Le ") + ctx.symboles.symbole(g.symbole) + phraseBase(g.base);
+                for (int r = static_cast<int>(gi); r >= 0; r = enregistrements[static_cast<std::size_t>(r)].suivant) {
+                    if (r != static_cast<int>(gi))
                         t += QLatin1StringView(", ");
-                    t += QString::number(enregistrements[static_cast<std::size_t>(groupe[static_cast<std::size_t>(r)])].unite);
+                    t += QString::number(enregistrements[static_cast<std::size_t>(r)].unite);
                 }
-                t += QStringLiteral(" se trouve dans les ") + motCouverture(cle.couverture);
+                t += QStringLiteral(" se trouve dans les ") + motCouverture(g.couverture);
                 bool premier = true;
-                cle.unites.pourChaque([&](int c) {
+                g.unites.pourChaque([&](int c) {
                     if (!premier)
                         t += QLatin1StringView(", ");
                     premier = false;
                     t += QString::number(c + 1);
                 });
-                t += QStringLiteral(", ce qui exclut sa présence dans ") + phraseCouverture(cle.couverture)
-                     + QStringLiteral("dans d'autres ") + finBase(cle.base);
+                t += QStringLiteral(", ce qui exclut sa présence dans ") + phraseCouverture(g.couverture)
+                     + QStringLiteral("dans d'autres ") + finBase(g.base);
                 return t;
             });
             for (int i = 1; i <= ctx.nbCases; ++i) {
                 if (ctx.montre[static_cast<std::size_t>(i)] != RienMontre || dansMotif[static_cast<std::size_t>(i)])
                     continue;
-                if (!cle.unites.contient(geo.numero(i, cle.couverture) - 1))
+                if (!g.unites.contient(geo.numero(i, g.couverture) - 1))
                     continue;
-                retirer(ctx, ctx[i], cle.symbole, change, texte);
+                retirer(ctx, ctx[i], g.symbole, change, texte);
             }
         }
     });

@@ -31,7 +31,7 @@ void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
     static const QString textes[3] = {QStringLiteral("Seule solution possible  en colonne"),
                                       QStringLiteral("Seule solution possible  en ligne"),
                                       QStringLiteral("Seule solution possible  dans le carré")};
-    expliquer(ctx, cellule, textes[code]);
+    expliquer(ctx, cellule, textes[code], true);
 }
 
 // Places p1..pn (n >= 2) of a symbol in a unit of type `code`: when they all

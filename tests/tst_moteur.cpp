@@ -487,8 +487,8 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
-    // Only the first pass's naked singles in pass 1, and no explanation
-    // leaks from one call into the next.
+    // No explanation leaks from one call into the next: once cell 8 holds
+    // its hidden single, the next call clears the text and its "seule".
     void explicationsEffaceesAChaqueAppel()
     {
         Plateau p(u"1234"_s);
