@@ -62,7 +62,13 @@ struct Contexte
     // Scratch of the patterns, kept from one call to the next.
     std::vector<EnregistrementMotif> enregistrements;
     std::vector<qint16> casesEnregistrees;
-    std::vector<int> tableGroupes;
+    struct Case
+    {
+        quint32 tampon = 0;
+        int dernier = -1;
+    };
+    std::vector<Case> tableGroupes;
+    quint32 tamponGroupes = 0;
     std::vector<char> dansMotif;
 
     void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }

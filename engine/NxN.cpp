@@ -26,13 +26,20 @@ std::uint64_t hacher(const EnregistrementMotif &e)
 class Groupes
 {
 public:
-    Groupes(std::vector<int> &cases, std::vector<EnregistrementMotif> &enregistrements, std::size_t maximum)
-        : m_cases(cases), m_enr(enregistrements)
+    // `table` keeps its size from one call to the next; a slot belongs to
+    // this call only when it carries this call's stamp.
+    Groupes(std::vector<Contexte::Case> &table, quint32 &tampon, std::vector<EnregistrementMotif> &enregistrements,
+             std::size_t maximum)
+        : m_table(table), m_enr(enregistrements)
     {
         std::size_t taille = 16;
         while (taille < 2 * maximum)
             taille *= 2;
-        m_cases.assign(taille, -1);
+        if (m_table.size() != taille || ++tampon == 0) {
+            m_table.assign(taille, Contexte::Case{});
+            tampon = 1;
+        }
+        m_tampon = tampon;
         m_masque = taille - 1;
     }
     // Adds the last record of the list to its group.
@@ -41,26 +48,27 @@ public:
         const int nouveau = static_cast<int>(m_enr.size()) - 1;
         EnregistrementMotif &e = m_enr.back();
         for (std::size_t i = hacher(e) & m_masque;; i = (i + 1) & m_masque) {
-            int &place = m_cases[i];
-            if (place < 0) {
-                place = nouveau;
+            Contexte::Case &place = m_table[i];
+            if (place.tampon != m_tampon) {
+                place = {m_tampon, nouveau};
                 e.premier = nouveau;
                 return;
             }
-            EnregistrementMotif &dernier = m_enr[static_cast<std::size_t>(place)];
+            EnregistrementMotif &dernier = m_enr[static_cast<std::size_t>(place.dernier)];
             if (dernier.memeCle(e)) {
                 dernier.suivant = nouveau;
                 e.premier = dernier.premier;
                 e.rangDansGroupe = dernier.rangDansGroupe + 1;
-                place = nouveau;
+                place.dernier = nouveau;
                 return;
             }
         }
     }
 
 private:
-    std::vector<int> &m_cases;
+    std::vector<Contexte::Case> &m_table;
     std::vector<EnregistrementMotif> &m_enr;
+    quint32 m_tampon;
     std::size_t m_masque;
 };
 
@@ -105,7 +113,7 @@ bool nxn(Contexte &ctx)
         cases.clear();
         enregistrements.reserve(static_cast<std::size_t>(6) * n * n);
         cases.reserve(static_cast<std::size_t>(3) * n * n);
-        Groupes groupes(ctx.tableGroupes, enregistrements, static_cast<std::size_t>(6) * n * n);
+        Groupes groupes(ctx.tableGroupes, ctx.tamponGroupes, enregistrements, static_cast<std::size_t>(6) * n * n);
 
         // Step 1: the records, on the candidates as they stand now.  Two
         // records with the same key and the same cells would come from the
@@ -154,18 +162,22 @@ bool nxn(Contexte &ctx)
         std::vector<int> taillesGroupes(enregistrements.size(), 0);
         for (const EnregistrementMotif &e : enregistrements)
             ++taillesGroupes[static_cast<std::size_t>(e.premier)];
+        // The cells of the group's records, marked while the pattern is applied.
         std::vector<char> &dansMotif = ctx.dansMotif;
+        dansMotif.assign(static_cast<std::size_t>(ctx.nbCases) + 1, 0);
+        const auto marquerMotif = [&](int gi, char marque) {
+            for (int r = gi; r >= 0; r = enregistrements[static_cast<std::size_t>(r)].suivant) {
+                const EnregistrementMotif &e = enregistrements[static_cast<std::size_t>(r)];
+                for (int k = 0; k < e.nbCases; ++k)
+                    dansMotif[static_cast<std::size_t>(cases[static_cast<std::size_t>(e.debutCases + k)])] = marque;
+            }
+        };
         for (std::size_t gi = 0; gi < enregistrements.size(); ++gi) {
             const EnregistrementMotif &g = enregistrements[gi];
             const int taille = taillesGroupes[static_cast<std::size_t>(g.premier)] - g.rangDansGroupe;
             if (taille < 2 || taille != g.nbCases)
                 continue;
-            dansMotif.assign(static_cast<std::size_t>(ctx.nbCases) + 1, 0);
-            for (int r = static_cast<int>(gi); r >= 0; r = enregistrements[static_cast<std::size_t>(r)].suivant) {
-                const EnregistrementMotif &e = enregistrements[static_cast<std::size_t>(r)];
-                for (int k = 0; k < e.nbCases; ++k)
-                    dansMotif[static_cast<std::size_t>(cases[static_cast<std::size_t>(e.debutCases + k)])] = 1;
-            }
+            marquerMotif(static_cast<int>(gi), 1);
             TexteDiffere texte([&] {
                 QString t = QStringLiteral("Le ") + ctx.symboles.symbole(g.symbole) + phraseBase(g.base);
                 for (int r = static_cast<int>(gi); r >= 0; r = enregistrements[static_cast<std::size_t>(r)].suivant) {
@@ -185,13 +197,17 @@ bool nxn(Contexte &ctx)
                      + QStringLiteral("dans d'autres ") + finBase(g.base);
                 return t;
             });
-            for (int i = 1; i <= ctx.nbCases; ++i) {
-                if (ctx.montre[static_cast<std::size_t>(i)] != RienMontre || dansMotif[static_cast<std::size_t>(i)])
-                    continue;
-                if (!g.unites.contient(geo.numero(i, g.couverture) - 1))
-                    continue;
-                retirer(ctx, ctx[i], g.symbole, change, texte);
-            }
+            // Each cell of the cover units once.  A cell gets at most one
+            // text from one pattern, so the order of the visit does not show.
+            g.unites.pourChaque([&](int c) {
+                const qint16 *unite = geo.unite(g.couverture, c + 1);
+                for (int k = 0; k < n; ++k) {
+                    const int i = unite[k];
+                    if (ctx.montre[static_cast<std::size_t>(i)] == RienMontre && !dansMotif[static_cast<std::size_t>(i)])
+                        retirer(ctx, ctx[i], g.symbole, change, texte);
+                }
+            });
+            marquerMotif(static_cast<int>(gi), 0);
         }
     });
     return change;
