@@ -38,7 +38,7 @@ bool valeurRepetee(const Grille &grille)
 
 } // namespace
 
-qint16 JeuSolve(EtatJeu &jeu, Grille &grille)
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
 {
     qint16 resultat = 0;
     piege(jeu.dialogues, u"FRMSudoku.JeuSolve"_s, [&] {
@@ -46,7 +46,7 @@ qint16 JeuSolve(EtatJeu &jeu, Grille &grille)
         if (qsizetype(grille.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
         for (;;) {
-            resultat = Evaluation(jeu, grille, 2, false);
+            resultat = Evaluation(jeu, grille, 2, false, memoire);
             if (resultat == -1)
                 return;
             bool ecrit = false;
@@ -96,8 +96,9 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
         qint16 resultat = 0;
         bool sansSupposition = false;
         bool rejoue = false;
+        MemoirePasse1 memoire;
         do {
-            resultat = JeuSolve(jeu, travail);
+            resultat = JeuSolve(jeu, travail, &memoire);
             if (base.empty()) {
                 base = Grille(travail.size());
                 GrilleCopy(jeu, travail, base);
@@ -123,7 +124,7 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
                 break;
             if (VpGuess) {
                 rejoue = rejoue && resultat > 0;
-                sansSupposition = !Guess(jeu, travail, base, pile, rejoue);
+                sansSupposition = !Guess(jeu, travail, base, pile, rejoue, &memoire);
             }
         } while (VpGuess && resultat != 0);
 

@@ -106,7 +106,8 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
     return Guess(jeu, grille, base, pile, rejoue);
 }
 
-bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue)
+bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue,
+           MemoirePasse1 *memoire)
 {
     const bool dejaResolue = rejoue;
     rejoue = false;
@@ -136,7 +137,7 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
             // The top supposition neither failed nor solved: bring every
             // cell's candidates in line with all the standing suppositions
             // before choosing the next cell.
-            JeuSolve(jeu, grille);
+            JeuSolve(jeu, grille, memoire);
         }
         suppose = supposer(grille, pile, pile.at(haut).Case + 1);
         rejoue = suppose && haut == 0;
