@@ -144,6 +144,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             if (memorisable) {
                 if (const MemoirePasse1::Passe *p = passeGardee(ctx)) {
                     reprendre(ctx, *p);
+                    ++ctx.memoire->reprises;
                     for (int i = 1; i <= ctx.nbCases; ++i)
                         if (ctx[i].Etat == 2)
                             nonProuve = true;

@@ -39,6 +39,7 @@ public:
     static constexpr std::size_t Capacite = 8;
     std::vector<Passe> passes;        // at most Capacite, the oldest replaced first
     std::size_t prochaine = 0;
+    std::size_t reprises = 0;         // first passes given back
 };
 
 // The same, with a memory of first passes (none when null).

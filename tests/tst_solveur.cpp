@@ -341,6 +341,42 @@ private Q_SLOTS:
         QCOMPARE(outils::pasUneSolution(u"123456789"_s, QString(grille).remove(u' '), p.grille()), QString());
     }
 
+    // Solving with the memory of first passes gives every cell what solving
+    // without it gives, explanations included, attempt after attempt.
+    void memoireDesPremieresPasses()
+    {
+        Partie p(difficile);
+        JeuSolve(p.jeu, p.jeu.VmGrille);
+        const Grille base = p.jeu.VmGrille;
+        MemoirePasse1 memoire;
+        int essais = 0;
+        for (int i = 1; i <= 81 && essais < 12; ++i) {
+            const QString candidats = base[i]->PossibleTexte();
+            if (base[i]->ValeurSaisie().size() || candidats.size() < 2)
+                continue;
+            for (QChar s : candidats) {
+                Grille avec(82), sans(82);
+                GrilleCopy(p.jeu, base, avec);
+                GrilleCopy(p.jeu, base, sans);
+                avec[i]->setValeur(QString(s));
+                sans[i]->setValeur(QString(s));
+                QCOMPARE(JeuSolve(p.jeu, avec, &memoire), JeuSolve(p.jeu, sans));
+                for (int k = 1; k <= 81; ++k) {
+                    QCOMPARE(avec[k]->ValeurSaisie(), sans[k]->ValeurSaisie());
+                    QCOMPARE(avec[k]->Etat, sans[k]->Etat);
+                    QCOMPARE(avec[k]->PossibleTexte(), sans[k]->PossibleTexte());
+                    QCOMPARE(avec[k]->SolutionSure, sans[k]->SolutionSure);
+                    QCOMPARE(avec[k]->SolutionPoss, sans[k]->SolutionPoss);
+                    QCOMPARE(avec[k]->Explications, sans[k]->Explications);
+                    QCOMPARE(avec[k]->explicationsSeule(), sans[k]->explicationsSeule());
+                }
+                ++essais;
+            }
+        }
+        QVERIFY(essais >= 12);
+        QVERIFY(memoire.reprises > 0);
+    }
+
     void contradictionInitiale_data()
     {
         QTest::addColumn<bool>("supposer");
