@@ -349,6 +349,29 @@ private Q_SLOTS:
         JeuSolve(p.jeu, p.jeu.VmGrille);
         const Grille base = p.jeu.VmGrille;
         MemoirePasse1 memoire;
+        const auto memes = [](const Grille &a, const Grille &b) {
+            for (std::size_t k = 1; k < a.size(); ++k) {
+                QCOMPARE(a[k]->ValeurSaisie(), b[k]->ValeurSaisie());
+                QCOMPARE(a[k]->Etat, b[k]->Etat);
+                QCOMPARE(a[k]->PossibleTexte(), b[k]->PossibleTexte());
+                QCOMPARE(a[k]->SolutionSure, b[k]->SolutionSure);
+                QCOMPARE(a[k]->SolutionPoss, b[k]->SolutionPoss);
+                QCOMPARE(a[k]->Explications, b[k]->Explications);
+                QCOMPARE(a[k]->explicationsSeule(), b[k]->explicationsSeule());
+            }
+        };
+        // Without an unproven entry the first pass is the last: what it
+        // gives back is what the cells keep.
+        for (int fois = 0; fois < 2; ++fois) {
+            Grille avec(82), sans(82);
+            GrilleCopy(p.jeu, base, avec);
+            GrilleCopy(p.jeu, base, sans);
+            QCOMPARE(Evaluation(p.jeu, avec, 2, false, &memoire), Evaluation(p.jeu, sans, 2, false));
+            memes(avec, sans);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(memoire.reprises, std::size_t(1));
         int essais = 0;
         for (int i = 1; i <= 81 && essais < 12; ++i) {
             const QString candidats = base[i]->PossibleTexte();
@@ -361,20 +384,14 @@ private Q_SLOTS:
                 avec[i]->setValeur(QString(s));
                 sans[i]->setValeur(QString(s));
                 QCOMPARE(JeuSolve(p.jeu, avec, &memoire), JeuSolve(p.jeu, sans));
-                for (int k = 1; k <= 81; ++k) {
-                    QCOMPARE(avec[k]->ValeurSaisie(), sans[k]->ValeurSaisie());
-                    QCOMPARE(avec[k]->Etat, sans[k]->Etat);
-                    QCOMPARE(avec[k]->PossibleTexte(), sans[k]->PossibleTexte());
-                    QCOMPARE(avec[k]->SolutionSure, sans[k]->SolutionSure);
-                    QCOMPARE(avec[k]->SolutionPoss, sans[k]->SolutionPoss);
-                    QCOMPARE(avec[k]->Explications, sans[k]->Explications);
-                    QCOMPARE(avec[k]->explicationsSeule(), sans[k]->explicationsSeule());
-                }
+                memes(avec, sans);
+                if (QTest::currentTestFailed())
+                    return;
                 ++essais;
             }
         }
         QVERIFY(essais >= 12);
-        QVERIFY(memoire.reprises > 0);
+        QVERIFY(memoire.reprises > 1);
     }
 
     void contradictionInitiale_data()
