@@ -28,7 +28,9 @@ bool valeurRepetee(const Grille &grille)
         if (p < 0 || c.Etat == 3)
             continue;
         for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
-            if (vus.at(u).contient(p))
+            if (u >= vus.size())
+                throw ErreurExecution::indiceHorsSelection();
+            if (vus[u].contient(p))
                 return true;
             vus[u].ajouter(p);
         }
