@@ -5,6 +5,7 @@
 // per pass into `montre`, so the techniques compare symbol positions and bit
 // sets, never texts.
 #include "board/EtatJeu.h"
+#include "engine/Evaluation.h"
 #include "engine/Techniques.h"
 
 #include <QString>
@@ -59,6 +60,7 @@ struct Contexte
     // explanations only grow, so every removal it could make is made and
     // every text it could record is there.
     std::vector<char> uniteChangee;// by code * n + numero - 1
+    MemoirePasse1 *memoire = nullptr;
     // Scratch of the patterns, kept from one call to the next.
     std::vector<EnregistrementMotif> enregistrements;
     std::vector<qint16> casesEnregistrees;

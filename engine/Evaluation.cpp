@@ -59,6 +59,71 @@ qint16 nbARemplir(Contexte &ctx)
     return nb;
 }
 
+namespace {
+
+// The kept first pass that saw the board as it is now shown (ctx.montre just
+// read), if it would run the same way on it.
+const MemoirePasse1::Passe *passeGardee(const Contexte &ctx)
+{
+    for (const MemoirePasse1::Passe &p : ctx.memoire->passes) {
+        if (p.montre != ctx.montre)
+            continue;
+        bool meme = true;
+        for (int i = 1; i <= ctx.nbCases && meme; ++i)
+            meme = ctx.montre[static_cast<std::size_t>(i)] < 0
+                   || ctx[i].ValeurSaisie().at(0) == p.valeurs[static_cast<std::size_t>(i)];
+        // Every stop of the pass asks whether some empty cell has a deduced
+        // symbol: with those cells all filled, it runs to its end as before.
+        for (std::size_t k = 0; k < p.deduites.size() && meme; ++k)
+            meme = ctx[p.deduites[k]].positionValeur() != -1;
+        if (meme)
+            return &p;
+    }
+    return nullptr;
+}
+
+void reprendre(Contexte &ctx, const MemoirePasse1::Passe &p)
+{
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        ClsPos &c = ctx[i];
+        const MemoirePasse1::Case &g = p.cases[static_cast<std::size_t>(i)];
+        c.Possible = g.Possible;
+        c.PossibleDeLaValeur = g.PossibleDeLaValeur;
+        c.SolutionSure = g.SolutionSure;
+        c.SolutionPoss = g.SolutionPoss;
+        // Emptied first, so that the cell's note of "seule" follows the text.
+        c.Explications.truncate(0);
+        c.explicationsSeule();
+        c.Explications = g.Explications;
+    }
+}
+
+void garder(Contexte &ctx)
+{
+    MemoirePasse1 &m = *ctx.memoire;
+    MemoirePasse1::Passe p;
+    p.montre = ctx.montre;
+    p.valeurs.assign(ctx.montre.size(), QChar());
+    p.cases.resize(ctx.montre.size());
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        const ClsPos &c = ctx[i];
+        if (ctx.montre[static_cast<std::size_t>(i)] >= 0)
+            p.valeurs[static_cast<std::size_t>(i)] = c.ValeurSaisie().at(0);
+        p.cases[static_cast<std::size_t>(i)] = {c.Possible, c.PossibleDeLaValeur, c.SolutionSure, c.SolutionPoss,
+                                                c.Explications};
+        if (!c.SolutionSure.isNull() || !c.SolutionPoss.isNull())
+            p.deduites.push_back(i);
+    }
+    if (m.passes.size() < MemoirePasse1::Capacite) {
+        m.passes.push_back(std::move(p));
+    } else {
+        m.passes[m.prochaine] = std::move(p);
+        m.prochaine = (m.prochaine + 1) % MemoirePasse1::Capacite;
+    }
+}
+
+} // namespace
+
 qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
 {
     qint16 resultat = 0;
@@ -71,8 +136,24 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 jeu.VgMode = passe + 1;
             const bool versSure = ctx.versSure();
             const bool mode3 = jeu.VgMode == 3;
-            if (!VpSuite) {
+            // The first pass of a full two-pass evaluation depends only on
+            // what the cells show in mode 2 and on which cells are empty.
+            const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
+            if (!VpSuite)
                 ctx.lireMontre();
+            if (memorisable) {
+                if (const MemoirePasse1::Passe *p = passeGardee(ctx)) {
+                    reprendre(ctx, *p);
+                    ++ctx.memoire->reprises;
+                    for (int i = 1; i <= ctx.nbCases; ++i)
+                        if (ctx[i].Etat == 2)
+                            nonProuve = true;
+                    if (!nonProuve)
+                        break;
+                    continue;
+                }
+            }
+            if (!VpSuite) {
                 montresParUnite(ctx, ctx.masques);
                 ctx.toutesChangees();
             }
@@ -119,6 +200,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 evaluer(ctx, 1, true);
             if (unARemplir(ctx))
                 break;
+            if (memorisable)
+                garder(ctx);
             if (!nonProuve)
                 break;
         }
@@ -213,9 +296,15 @@ qint16 grilleCheck(Contexte &ctx)
 
 qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite)
 {
+    return Evaluation(jeu, grille, VpPasses, VpSuite, nullptr);
+}
+
+qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, MemoirePasse1 *memoire)
+{
     qint16 resultat = 0;
     piege(jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
         moteur::Contexte ctx(jeu, grille);
+        ctx.memoire = memoire;
         resultat = moteur::evaluer(ctx, VpPasses, VpSuite);
     });
     return resultat;

@@ -1,6 +1,8 @@
 #pragma once
 #include "board/EtatJeu.h"
 
+#include <vector>
+
 // The evaluation pass: recomputes for every cell of `grille` its candidates,
 // its deduced symbol and the explanations of the deductions that touched it,
 // and stops as soon as some empty cell can be filled.  With VpSuite false the
@@ -8,3 +10,37 @@
 // 0 the number of cells still to fill; a continuation pass (VpSuite true)
 // returns 0.
 qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite);
+
+// What first passes of two-pass evaluations found, kept across the calls of
+// one solve.  Suppositions and the symbols deduced from them are unproven
+// entries, which the first pass does not see: attempt after attempt it sees
+// the same board and finds the same things.  A first pass that would see the
+// board exactly as a kept one did (the same values shown, and no cell that it
+// deduced a symbol for empty, so that it would stop at the same points) gives
+// back what that one found instead of running again.
+class MemoirePasse1
+{
+public:
+    struct Case
+    {
+        Candidats Possible;
+        bool PossibleDeLaValeur = false;
+        QChar SolutionSure;
+        QChar SolutionPoss;
+        QString Explications;
+    };
+    struct Passe
+    {
+        std::vector<int> montre;      // what each cell showed, by Index
+        std::vector<QChar> valeurs;   // the first character of each value shown
+        std::vector<Case> cases;      // by Index
+        std::vector<int> deduites;    // the cells given a deduced symbol
+    };
+    static constexpr std::size_t Capacite = 8;
+    std::vector<Passe> passes;        // at most Capacite, the oldest replaced first
+    std::size_t prochaine = 0;
+    std::size_t reprises = 0;         // first passes given back
+};
+
+// The same, with a memory of first passes (none when null).
+qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, MemoirePasse1 *memoire);

@@ -28,7 +28,9 @@ bool valeurRepetee(const Grille &grille)
         if (p < 0 || c.Etat == 3)
             continue;
         for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
-            if (vus.at(u).contient(p))
+            if (u >= vus.size())
+                throw ErreurExecution::indiceHorsSelection();
+            if (vus[u].contient(p))
                 return true;
             vus[u].ajouter(p);
         }
@@ -38,7 +40,7 @@ bool valeurRepetee(const Grille &grille)
 
 } // namespace
 
-qint16 JeuSolve(EtatJeu &jeu, Grille &grille)
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
 {
     qint16 resultat = 0;
     piege(jeu.dialogues, u"FRMSudoku.JeuSolve"_s, [&] {
@@ -46,7 +48,7 @@ qint16 JeuSolve(EtatJeu &jeu, Grille &grille)
         if (qsizetype(grille.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
         for (;;) {
-            resultat = Evaluation(jeu, grille, 2, false);
+            resultat = Evaluation(jeu, grille, 2, false, memoire);
             if (resultat == -1)
                 return;
             bool ecrit = false;
@@ -96,27 +98,35 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
         qint16 resultat = 0;
         bool sansSupposition = false;
         bool rejoue = false;
+        MemoirePasse1 memoire;
         do {
-            resultat = JeuSolve(jeu, travail);
+            resultat = JeuSolve(jeu, travail, &memoire);
             if (base.empty()) {
                 base = Grille(travail.size());
                 GrilleCopy(jeu, travail, base);
             }
             if (sansSupposition && resultat > 0) {
-                // Guess found no cell to suppose on and the stack has not
-                // changed since: every later attempt would rebuild this same
-                // board for ever.  A board that repeats a value in a unit
-                // refutes the suppositions standing; any other one ends the
-                // solve unsolved.
-                if (!valeurRepetee(travail))
+                // Guess found no cell after the top level's cell and the
+                // stack has not changed since: every later attempt would
+                // rebuild this same board for ever.  A board that repeats a
+                // value in a unit refutes the suppositions standing; else
+                // the search goes on with the cells before that one; with
+                // none left, the solve ends unsolved.
+                if (valeurRepetee(travail)) {
+                    resultat = -1;
+                } else if (supposerDepuisLeDebut(jeu, travail, pile)) {
+                    sansSupposition = false;
+                    rejoue = false;
+                    continue;
+                } else {
                     break;
-                resultat = -1;
+                }
             }
             if (GuessResult(jeu, travail, resultat, pile))
                 break;
             if (VpGuess) {
                 rejoue = rejoue && resultat > 0;
-                sansSupposition = !Guess(jeu, travail, base, pile, rejoue);
+                sansSupposition = !Guess(jeu, travail, base, pile, rejoue, &memoire);
             }
         } while (VpGuess && resultat != 0);
 

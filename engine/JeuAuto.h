@@ -1,5 +1,6 @@
 #pragma once
 #include "board/EtatJeu.h"
+#include "engine/Evaluation.h"
 
 #include <QString>
 #include <functional>
@@ -8,7 +9,7 @@
 // writes every deduced symbol into its cell until a cycle writes nothing.
 // Returns the last pass's result: -1 contradiction, 0 solved, above 0 the
 // cells still to fill.
-qint16 JeuSolve(EtatJeu &jeu, Grille &grille);
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire = nullptr);
 
 // What one call of JeuAuto came to, for callers without a window.
 struct ResultatJeuAuto

@@ -22,7 +22,37 @@ qsizetype longueurCandidats(const ClsPos &c)
     return c.Possible.compte();
 }
 
+// Appends a level for the first cell from `depuis` on that has two
+// candidates or more and is not already supposed on, and writes its first
+// candidate into it.
+bool supposer(Grille &grille, PileSuppositions &pile, qsizetype depuis)
+{
+    const qsizetype dernier = qsizetype(grille.size()) - 1;
+    for (qsizetype i = depuis; i <= dernier; ++i) {
+        ClsPos &c = caseDe(grille, i);
+        if (longueurCandidats(c) <= 1)
+            continue;
+        if (std::any_of(pile.cbegin() + 1, pile.cend(), [i](const Supposition &s) { return s.Case == i; }))
+            continue;
+        Supposition niveau;
+        niveau.Case = static_cast<qint16>(i);
+        niveau.Candidats = c.PossibleTexte();
+        niveau.Essai = QString(niveau.Candidats.at(0));
+        pile.append(niveau);
+        c.setValeur(niveau.Essai);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool supposerDepuisLeDebut(EtatJeu &jeu, Grille &grille, PileSuppositions &pile)
+{
+    bool suppose = false;
+    piege(jeu.dialogues, u"FRMSudoku.Guess"_s, [&] { suppose = supposer(grille, pile, 1); });
+    return suppose;
+}
 
 qint64 nombreSuppositions(const PileSuppositions &pile)
 {
@@ -76,7 +106,8 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
     return Guess(jeu, grille, base, pile, rejoue);
 }
 
-bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue)
+bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue,
+           MemoirePasse1 *memoire)
 {
     const bool dejaResolue = rejoue;
     rejoue = false;
@@ -106,23 +137,10 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
             // The top supposition neither failed nor solved: bring every
             // cell's candidates in line with all the standing suppositions
             // before choosing the next cell.
-            JeuSolve(jeu, grille);
+            JeuSolve(jeu, grille, memoire);
         }
-        const qsizetype dernier = qsizetype(grille.size()) - 1;
-        for (qsizetype i = pile.at(haut).Case + 1; i <= dernier; ++i) {
-            ClsPos &c = caseDe(grille, i);
-            if (longueurCandidats(c) > 1) {
-                Supposition niveau;
-                niveau.Case = static_cast<qint16>(i);
-                niveau.Candidats = c.PossibleTexte();
-                niveau.Essai = QString(niveau.Candidats.at(0));
-                pile.append(niveau);
-                c.setValeur(niveau.Essai);
-                suppose = true;
-                rejoue = haut == 0;
-                return;
-            }
-        }
+        suppose = supposer(grille, pile, pile.at(haut).Case + 1);
+        rejoue = suppose && haut == 0;
     });
     return suppose;
 }

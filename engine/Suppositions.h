@@ -1,5 +1,6 @@
 #pragma once
 #include "board/EtatJeu.h"
+#include "engine/Evaluation.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,16 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
 // the board Guess left is the base with the stack's suppositions replayed.
 // When both hold, the board Guess would rebuild and solve again before
 // choosing the next cell is the board as it stands, and it is used as is.
-bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue);
+// `memoire` is handed to the evaluation passes of the solve Guess runs.
+bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue,
+           MemoirePasse1 *memoire = nullptr);
+
+// When Guess finds no cell after the top level's cell while the board is
+// neither solved nor contradictory, cells before it may still be open: makes
+// the next supposition on the first of them, in Index order, that has two
+// candidates or more and is not supposed on already.  False when there is
+// none.
+bool supposerDepuisLeDebut(EtatJeu &jeu, Grille &grille, PileSuppositions &pile);
 
 // Takes the result of a deduction cycle.  True when the solve must stop:
 // solved, or a contradiction with no supposition left to undo.  On a

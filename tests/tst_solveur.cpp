@@ -341,6 +341,59 @@ private Q_SLOTS:
         QCOMPARE(outils::pasUneSolution(u"123456789"_s, QString(grille).remove(u' '), p.grille()), QString());
     }
 
+    // Solving with the memory of first passes gives every cell what solving
+    // without it gives, explanations included, attempt after attempt.
+    void memoireDesPremieresPasses()
+    {
+        Partie p(difficile);
+        JeuSolve(p.jeu, p.jeu.VmGrille);
+        const Grille base = p.jeu.VmGrille;
+        MemoirePasse1 memoire;
+        const auto memes = [](const Grille &a, const Grille &b) {
+            for (std::size_t k = 1; k < a.size(); ++k) {
+                QCOMPARE(a[k]->ValeurSaisie(), b[k]->ValeurSaisie());
+                QCOMPARE(a[k]->Etat, b[k]->Etat);
+                QCOMPARE(a[k]->PossibleTexte(), b[k]->PossibleTexte());
+                QCOMPARE(a[k]->SolutionSure, b[k]->SolutionSure);
+                QCOMPARE(a[k]->SolutionPoss, b[k]->SolutionPoss);
+                QCOMPARE(a[k]->Explications, b[k]->Explications);
+                QCOMPARE(a[k]->explicationsSeule(), b[k]->explicationsSeule());
+            }
+        };
+        // Without an unproven entry the first pass is the last: what it
+        // gives back is what the cells keep.
+        for (int fois = 0; fois < 2; ++fois) {
+            Grille avec(82), sans(82);
+            GrilleCopy(p.jeu, base, avec);
+            GrilleCopy(p.jeu, base, sans);
+            QCOMPARE(Evaluation(p.jeu, avec, 2, false, &memoire), Evaluation(p.jeu, sans, 2, false));
+            memes(avec, sans);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(memoire.reprises, std::size_t(1));
+        int essais = 0;
+        for (int i = 1; i <= 81 && essais < 12; ++i) {
+            const QString candidats = base[i]->PossibleTexte();
+            if (base[i]->ValeurSaisie().size() || candidats.size() < 2)
+                continue;
+            for (QChar s : candidats) {
+                Grille avec(82), sans(82);
+                GrilleCopy(p.jeu, base, avec);
+                GrilleCopy(p.jeu, base, sans);
+                avec[i]->setValeur(QString(s));
+                sans[i]->setValeur(QString(s));
+                QCOMPARE(JeuSolve(p.jeu, avec, &memoire), JeuSolve(p.jeu, sans));
+                memes(avec, sans);
+                if (QTest::currentTestFailed())
+                    return;
+                ++essais;
+            }
+        }
+        QVERIFY(essais >= 12);
+        QVERIFY(memoire.reprises > 1);
+    }
+
     void contradictionInitiale_data()
     {
         QTest::addColumn<bool>("supposer");
@@ -379,17 +432,20 @@ private Q_SLOTS:
         QCOMPARE(jeu.VmGrille[16]->Etat, 3);
     }
 
-    // Grids on which a check blind to repeated values ends wrong: the first
-    // would come out "solved" with two equal symbols in a row; on the second
-    // the suppositions lead to a board that repeats a value while a wrong
-    // entry keeps it from counting as filled, and no cell is left to suppose
-    // on.
+    // Grids on which the solve could end wrong or never: the first would
+    // come out "solved" with two equal symbols in a row; on the second the
+    // suppositions lead to a board that repeats a value while a wrong entry
+    // keeps it from counting as filled, and no cell is left to suppose on; on
+    // the third, no cell after the last supposition's is left open, but cells
+    // before it are.
     void solutionValideAvecSuppositions_data()
     {
         QTest::addColumn<QString>("grille");
         QTest::newRow("deux 2 en ligne 3") << pieges;
         QTest::newRow("bloquée sur une valeur répétée")
             << u"......... ........1 ..2.34... .....2.3. .5....... 61......4 ...15..6. ..7....2. .8.4....."_s.remove(u' ');
+        QTest::newRow("cases ouvertes avant la dernière supposition")
+            << u"........1 .....2.3. ...45.6.. ..1.....2 .4.6..7.. 87...4... ..9..3... 5..7..89. 78.5....."_s.remove(u' ');
     }
     void solutionValideAvecSuppositions()
     {

@@ -35,16 +35,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<int>("nombre");
         const QString chiffres = u"123456789"_s;
-        QTest::newRow("4x4 solo_trivial") << u"4x4/solo_trivial"_s << u"1234"_s << 30;
-        QTest::newRow("9x9 royle17") << u"9x9/royle17_sample5000"_s << chiffres << 30;
-        QTest::newRow("9x9 magictour") << u"9x9/magictour_top1465"_s << chiffres << 30;
-        QTest::newRow("9x9 forum_hardest_1106") << u"9x9/forum_hardest_1106"_s << chiffres << 10;
-        QTest::newRow("9x9 forum_hardest_1905") << u"9x9/forum_hardest_1905_11plus_sample2000"_s << chiffres << 10;
-        QTest::newRow("9x9 serg (plusieurs solutions)") << u"9x9/serg_benchmark_sample2000"_s << chiffres << 20;
-        QTest::newRow("9x9 sudoku_exchange") << u"9x9/sudoku_exchange_diabolical_sample2000"_s << chiffres << 30;
-        QTest::newRow("16x16 solo_basic") << u"16x16/solo_basic"_s << u"123456789ABCDEFG"_s << 6;
-        QTest::newRow("16x16 solo_intermediate") << u"16x16/solo_intermediate"_s << u"123456789ABCDEFG"_s << 6;
-        QTest::newRow("25x25 solo_basic") << u"25x25/solo_basic"_s << u"123456789ABCDEFGHIJKLMNOP"_s << 2;
+        QTest::newRow("4x4 solo_trivial") << u"4x4/solo_trivial"_s << u"1234"_s << 36;
+        QTest::newRow("9x9 royle17") << u"9x9/royle17_sample5000"_s << chiffres << 36;
+        QTest::newRow("9x9 magictour") << u"9x9/magictour_top1465"_s << chiffres << 36;
+        QTest::newRow("9x9 forum_hardest_1106") << u"9x9/forum_hardest_1106"_s << chiffres << 36;
+        QTest::newRow("9x9 forum_hardest_1905") << u"9x9/forum_hardest_1905_11plus_sample2000"_s << chiffres << 36;
+        QTest::newRow("9x9 serg (plusieurs solutions)") << u"9x9/serg_benchmark_sample2000"_s << chiffres << 36;
+        QTest::newRow("9x9 sudoku_exchange") << u"9x9/sudoku_exchange_diabolical_sample2000"_s << chiffres << 36;
+        QTest::newRow("16x16 solo_basic") << u"16x16/solo_basic"_s << u"123456789ABCDEFG"_s << 24;
+        QTest::newRow("16x16 solo_intermediate") << u"16x16/solo_intermediate"_s << u"123456789ABCDEFG"_s << 24;
+        QTest::newRow("25x25 solo_basic") << u"25x25/solo_basic"_s << u"123456789ABCDEFGHIJKLMNOP"_s << 12;
     }
     void echantillon()
     {
