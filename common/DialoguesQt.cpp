@@ -4,10 +4,36 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QApplication>
+
+namespace {
+// A box opened during a long task (a solve shows its messages under the busy
+// cursor) gets the ordinary arrow while it waits for the player.
+class CurseurNormal
+{
+public:
+    CurseurNormal() : m_actif(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_actif)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~CurseurNormal()
+    {
+        if (m_actif)
+            QApplication::restoreOverrideCursor();
+    }
+    CurseurNormal(const CurseurNormal &) = delete;
+    CurseurNormal &operator=(const CurseurNormal &) = delete;
+
+private:
+    bool m_actif;
+};
+}
 
 void DialoguesQt::message(const QString &texte, const QString &titre)
 {
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Ok, m_parent);
+    const CurseurNormal curseur;
     boite.exec();
 }
 
@@ -18,6 +44,7 @@ bool DialoguesQt::question(const QString &texte, const QString &titre)
     // French texts even where Qt's own translation is not installed.
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    const CurseurNormal curseur;
     return boite.exec() == QMessageBox::Yes;
 }
 
@@ -29,6 +56,7 @@ QString DialoguesQt::saisie(const QString &invite, const QString &titre, const Q
     boite.setTextValue(defaut);
     boite.setOkButtonText(QStringLiteral("OK"));
     boite.setCancelButtonText(QStringLiteral("Annuler"));
+    const CurseurNormal curseur;
     if (boite.exec() != QDialog::Accepted)
         return {};
     return boite.textValue();
