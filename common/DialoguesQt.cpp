@@ -2,13 +2,25 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace {
 // A box opened during a long task (a solve shows its messages under the busy
 // cursor) gets the ordinary arrow while it waits for the player.
+// A box with a short text is narrower than its title bar needs: the window
+// manager would cut "Sudoku" down to "…".  A spacer keeps it wide enough.
+void elargir(QMessageBox &boite)
+{
+    if (auto *grille = qobject_cast<QGridLayout *>(boite.layout()))
+        grille->addItem(new QSpacerItem(220, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(), 0, 1,
+                        grille->columnCount());
+}
+
 class CurseurNormal
 {
 public:
@@ -33,6 +45,7 @@ private:
 void DialoguesQt::message(const QString &texte, const QString &titre)
 {
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Ok, m_parent);
+    elargir(boite);
     const CurseurNormal curseur;
     boite.exec();
 }
@@ -41,6 +54,7 @@ bool DialoguesQt::question(const QString &texte, const QString &titre)
 {
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Yes | QMessageBox::No, m_parent);
     boite.setDefaultButton(QMessageBox::No);
+    elargir(boite);
     // French texts even where Qt's own translation is not installed.
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
@@ -54,6 +68,9 @@ QString DialoguesQt::saisie(const QString &invite, const QString &titre, const Q
     boite.setWindowTitle(titre);
     boite.setLabelText(invite);
     boite.setTextValue(defaut);
+    // Room for the title in the title bar: the box sizes itself to its field.
+    if (auto *champ = boite.findChild<QLineEdit *>())
+        champ->setMinimumWidth(240);
     boite.setOkButtonText(QStringLiteral("OK"));
     boite.setCancelButtonText(QStringLiteral("Annuler"));
     const CurseurNormal curseur;
