@@ -10,28 +10,13 @@
 #include <QProcess>
 #include <QTest>
 
+#include "tst_cli_outils.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Sortie
-{
-    int code = -1;
-    QByteArray sortie;
-    QString erreur;
-};
-
-Sortie lancer(const QStringList &arguments, const QByteArray &entree = {})
-{
-    QProcess p;
-    p.start(QStringLiteral(SUDOKU_CLI), arguments);
-    if (!p.waitForStarted())
-        return {};
-    p.write(entree);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
+using Sortie = SortieCli;
 
 QString premiereGrille(const QString &fichier)
 {
@@ -67,7 +52,7 @@ private Q_SLOTS:
         QFETCH(QString, grille);
         QFETCH(int, mode);
         QVERIFY(!grille.isEmpty());
-        const Sortie s = lancer({u"evaluer"_s, u"--symboles"_s, symboles, u"--mode"_s, QString::number(mode), grille});
+        const Sortie s = lancerCli({u"evaluer"_s, u"--symboles"_s, symboles, u"--mode"_s, QString::number(mode), grille});
         QCOMPARE(s.erreur, QString());
         QCOMPARE(s.code, 0);
         QVERIFY(s.sortie.endsWith('\n'));
@@ -116,7 +101,7 @@ private Q_SLOTS:
     // Fixed answers, read from standard input: box 2's hidden single.
     void evaluerEntreeStandard()
     {
-        const Sortie s = lancer({u"evaluer"_s, u"--symboles=1234"_s, u"-"_s}, "1.........2...1.\r\n");
+        const Sortie s = lancerCli({u"evaluer"_s, u"--symboles=1234"_s, u"-"_s}, "1.........2...1.\r\n");
         QCOMPARE(s.code, 0);
         const QJsonObject json = QJsonDocument::fromJson(s.sortie).object();
         QCOMPARE(json.value(u"mode"_s).toInt(), 2);
@@ -157,7 +142,7 @@ private Q_SLOTS:
     void erreurs()
     {
         QFETCH(QStringList, arguments);
-        const Sortie s = lancer(arguments);
+        const Sortie s = lancerCli(arguments);
         QCOMPARE(s.code, 2);
         QCOMPARE(s.sortie, QByteArray());
         QFETCH(QString, message);
@@ -166,10 +151,10 @@ private Q_SLOTS:
 
     void aide()
     {
-        const Sortie generale = lancer({u"--help"_s});
+        const Sortie generale = lancerCli({u"--help"_s});
         QCOMPARE(generale.code, 0);
         QVERIFY(generale.sortie.contains("evaluer"));
-        const Sortie commande = lancer({u"evaluer"_s, u"--help"_s});
+        const Sortie commande = lancerCli({u"evaluer"_s, u"--help"_s});
         QCOMPARE(commande.code, 0);
         QVERIFY(commande.sortie.startsWith("Usage : sudoku-cli evaluer"));
         QVERIFY(commande.sortie.contains("--symboles"));

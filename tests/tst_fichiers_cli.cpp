@@ -8,30 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tst_cli_outils.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Sortie
-{
-    int code = -1;
-    QByteArray sortie;
-    QString erreur;
-    QJsonObject json() const { return QJsonDocument::fromJson(sortie).object(); }
-};
-
-Sortie lancer(const QStringList &arguments)
-{
-    QProcess processus;
-    processus.start(QStringLiteral(SUDOKU_CLI), arguments);
-    Sortie s;
-    if (!processus.waitForFinished(30000))
-        return s;
-    s.code = processus.exitCode();
-    s.sortie = processus.readAllStandardOutput();
-    s.erreur = QString::fromUtf8(processus.readAllStandardError());
-    return s;
-}
+using Sortie = SortieCli;
 
 } // namespace
 
@@ -53,7 +36,7 @@ private Q_SLOTS:
 
     void lire()
     {
-        const Sortie s = lancer({u"lire"_s, exemple});
+        const Sortie s = lancerCli({u"lire"_s, exemple});
         QCOMPARE(s.code, 0);
         QCOMPARE(s.erreur, QString());
         const QJsonObject o = s.json();
@@ -93,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(ecrireFichier(mauvais, octetsFichier({u"1234"_s, u"1"_s, u"␀"_s})));
         for (QString &a : arguments)
             a.replace(u"%0"_s, exemple).replace(u"%1"_s, mauvais);
-        const Sortie s = lancer(arguments);
+        const Sortie s = lancerCli(arguments);
         QCOMPARE(s.code, 2);
         QVERIFY(s.sortie.isEmpty());
         QVERIFY2(s.erreur.contains(extrait), qPrintable(s.erreur));
@@ -102,9 +85,9 @@ private Q_SLOTS:
     // The stored game comes on the board as loading puts it there.
     void evaluerUnePartie()
     {
-        const Sortie initiale = lancer({u"evaluer"_s, u"--fichier"_s, exemple});
+        const Sortie initiale = lancerCli({u"evaluer"_s, u"--fichier"_s, exemple});
         QCOMPARE(initiale.code, 0);
-        const Sortie partie = lancer({u"evaluer"_s, u"--fichier"_s, exemple, u"--partie"_s, u"1"_s});
+        const Sortie partie = lancerCli({u"evaluer"_s, u"--fichier"_s, exemple, u"--partie"_s, u"1"_s});
         QCOMPARE(partie.code, 0);
         auto valeurs = [](const Sortie &s) {
             QString t;
@@ -127,7 +110,7 @@ private Q_SLOTS:
             grille += c == u'.' ? u" 0"_s : QString(c) + u'0';
         const QString chemin = dossier.filePath(u"classique.sud"_s);
         QVERIFY(ecrireFichier(chemin, octetsFichier({u"123456789"_s, grille, u"␀"_s})));
-        const Sortie s = lancer({u"resoudre"_s, u"--fichier"_s, chemin});
+        const Sortie s = lancerCli({u"resoudre"_s, u"--fichier"_s, chemin});
         QCOMPARE(s.code, 0);
         QCOMPARE(s.json()[u"resultat"_s].toInt(), 0);
         QVERIFY(s.json()[u"grille"_s].toString().startsWith(u"50304161"_s));

@@ -9,27 +9,13 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "tst_cli_outils.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Sortie
-{
-    int code = -1;
-    QByteArray sortie;
-    QString erreur;
-};
-
-Sortie lancer(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(SUDOKU_CLI), arguments);
-    if (!p.waitForStarted())
-        return {};
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
+using Sortie = SortieCli;
 
 const QString facile = u"53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"_s;
 const QString difficile = u"4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........"_s;
@@ -61,7 +47,7 @@ private Q_SLOTS:
         QStringList arguments{u"resoudre"_s, grille};
         if (supposer)
             arguments.insert(1, u"--supposer"_s);
-        const Sortie s = lancer(arguments);
+        const Sortie s = lancerCli(arguments);
         QCOMPARE(s.code, 0);
         QCOMPARE(s.erreur, QString());
         const QJsonObject json = QJsonDocument::fromJson(s.sortie).object();
@@ -90,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.write((facile + u'\n' + QString(difficile).replace(u'.', u'0') + u"\r\n"_s + insoluble + u'\n').toLatin1());
         f.close();
-        const Sortie s = lancer({u"resoudre"_s, u"--lignes"_s, f.fileName()});
+        const Sortie s = lancerCli({u"resoudre"_s, u"--lignes"_s, f.fileName()});
         QCOMPARE(s.code, 0);
         const QStringList lignes = QString::fromUtf8(s.sortie).split(u'\n');
         QCOMPARE(lignes.size(), 4);
@@ -103,7 +89,7 @@ private Q_SLOTS:
         QVERIFY2(s.erreur.startsWith(u"3 grilles : 1 résolues (dont 0 avec suppositions), 1 non résolues, 1 insolubles ; "_s),
                  qPrintable(s.erreur));
 
-        const Sortie avec = lancer({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
+        const Sortie avec = lancerCli({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
         QVERIFY2(avec.erreur.startsWith(u"3 grilles : 2 résolues (dont 1 avec suppositions), 0 non résolues, 1 insolubles ; "_s),
                  qPrintable(avec.erreur));
     }
@@ -122,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.write(contenu.toLatin1());
         f.close();
-        const Sortie s = lancer({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
+        const Sortie s = lancerCli({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
         QCOMPARE(s.code, 2);
         QCOMPARE(s.sortie, QByteArray());
         QFETCH(QString, message);
