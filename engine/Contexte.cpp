@@ -3,11 +3,59 @@
 
 namespace moteur {
 
+namespace {
+// The storage of the vectors of a Contexte, kept between evaluations so that
+// a solve, which runs thousands of them, does not allocate it each time.  A
+// stack, since a Contexte can be made while another one lives.
+struct Reserve
+{
+    std::vector<ClsPos *> cases;
+    std::vector<int> montre;
+    std::vector<Candidats> places;
+    std::vector<Candidats> masques;
+    std::vector<char> uniteChangee;
+    std::vector<EnregistrementMotif> enregistrements;
+    std::vector<qint16> casesEnregistrees;
+    std::vector<Contexte::Case> tableGroupes;
+    quint32 tamponGroupes = 0;
+    std::vector<char> dansMotif;
+};
+thread_local std::vector<Reserve> reserves;
+
+template <typename A, typename B>
+void echanger(A &a, B &b)
+{
+    a.cases.swap(b.cases);
+    a.montre.swap(b.montre);
+    a.places.swap(b.places);
+    a.masques.swap(b.masques);
+    a.uniteChangee.swap(b.uniteChangee);
+    a.enregistrements.swap(b.enregistrements);
+    a.casesEnregistrees.swap(b.casesEnregistrees);
+    a.tableGroupes.swap(b.tableGroupes);
+    std::swap(a.tamponGroupes, b.tamponGroupes);
+    a.dansMotif.swap(b.dansMotif);
+}
+} // namespace
+
+Contexte::~Contexte()
+{
+    try {
+        reserves.emplace_back();
+        echanger(reserves.back(), *this);
+    } catch (...) {
+    }
+}
+
 Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     : jeu(jeu), grille(grille), symboles(jeu.symboles),
       geo(jeu.symboles.geometrie() ? *jeu.symboles.geometrie() : throw ErreurExecution::indiceHorsSelection()),
       n(geo.n()), nbCases(geo.nbCases())
 {
+    if (!reserves.empty()) {
+        echanger(*this, reserves.back());
+        reserves.pop_back();
+    }
     if (grille.size() != static_cast<std::size_t>(nbCases) + 1)
         throw ErreurExecution::indiceHorsSelection();
     cases.assign(grille.size(), nullptr);

@@ -43,6 +43,10 @@ struct Contexte
 {
     // Throws the error 9 when the board does not match the game's symbols.
     Contexte(EtatJeu &jeu, Grille &grille);
+    // Hands the scratch storage back for the next evaluation of the thread.
+    ~Contexte();
+    Contexte(const Contexte &) = delete;
+    Contexte &operator=(const Contexte &) = delete;
 
     EtatJeu &jeu;
     Grille &grille;
