@@ -131,6 +131,9 @@ inline void retirer(Contexte &ctx, ClsPos &cellule, int position, bool &change, 
     cellule.Possible.retirer(position);
     ctx.marquer(cellule.Index);
     change = true;
+    // Explique takes nothing more in such a cell: the text is not built for it.
+    if (cellule.explicationsSeule())
+        return;
     const QString &t = texte();
     if (!t.isEmpty())
         expliquer(ctx, cellule, t);

@@ -160,9 +160,11 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                 c.Possible = sequence;
                 c.PossibleDeLaValeur = false;
                 ctx.marquer(c.Index);
+                change = true;
+                if (c.explicationsSeule())
+                    return;
                 expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
                                       + AvecTirets(ctx.symboles.texte(retires)));
-                change = true;
             });
         });
 
@@ -200,7 +202,8 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                 c.Possible = reste;
                 ctx.marquer(c.Index);
                 change = true;
-                expliquer(ctx, c, texte());
+                if (!c.explicationsSeule())
+                    expliquer(ctx, c, texte());
             }
         }
     });
