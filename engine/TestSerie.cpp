@@ -92,6 +92,129 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
     return change;
 }
 
+namespace {
+
+// The unit check of a board of 64 symbols or fewer, step for step the same as
+// the general one below, on single words: every candidate set and every list
+// of places (ranks in the unit) fits in one.
+bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
+{
+    using Mot = std::uint64_t;
+    bool change = false;
+    const int n = ctx.n;
+    const qint16 *unite = ctx.geo.unite(code, numero);
+    const auto bit = [](int p) { return Mot{1} << p; };
+    const auto compte = [](Mot m) { return Candidats::compteMot(m); };
+
+    Mot manquants = ctx.symboles.tous().mot();
+    Mot places[64];
+    for (int s = 0; s < n; ++s)
+        places[s] = 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = unite[k];
+        const ClsPos &c = ctx[i];
+        const int p = ctx.montre[static_cast<std::size_t>(i)];
+        if (p >= 0)
+            manquants &= ~bit(p);
+        if (!c.SolutionSure.isNull()) {
+            const int q = ctx.symboles.position(c.SolutionSure);
+            if (q >= 0)
+                manquants &= ~bit(q);
+        }
+        if (p == RienMontre)
+            for (Mot m = c.Possible.mot(); m; m &= m - 1)
+                places[std::countr_zero(m)] |= bit(k);
+    }
+
+    Mot avecListe = 0;
+    for (Mot m = manquants; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        const Mot l = places[s];
+        if (l == 0)
+            continue;
+        if ((l & (l - 1)) == 0)
+            seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
+        else {
+            if (confinement(ctx, code, unite, Candidats::deMot(l), s))
+                change = true;
+            avecListe |= bit(s);
+        }
+    }
+
+    for (Mot mk = avecListe; mk; mk &= mk - 1) {
+        const int k = std::countr_zero(mk);
+        const Mot lk = places[k];
+        Mot sequence = 0;
+        for (Mot mm = mk; mm; mm &= mm - 1) {
+            const int m = std::countr_zero(mm);
+            if (places[m] == lk)
+                sequence |= bit(m);
+        }
+        if (compte(sequence) != compte(lk))
+            continue;
+        const Candidats seq = Candidats::deMot(sequence);
+        TexteDiffere texte([&] {
+            return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(seq)) + texteUnite(code, numero)
+                   + QStringLiteral(" se trouve dans les cases ") + listeCases(ctx, unite, Candidats::deMot(lk));
+        });
+        for (Mot mr = lk; mr; mr &= mr - 1) {
+            ClsPos &c = ctx[unite[std::countr_zero(mr)]];
+            if (c.Possible.mot() == sequence && !c.PossibleDeLaValeur)
+                continue;
+            const Candidats retires = Candidats::deMot(c.Possible.mot() & ~sequence);
+            c.Possible = seq;
+            c.PossibleDeLaValeur = false;
+            ctx.marquer(c.Index);
+            change = true;
+            if (c.explicationsSeule())
+                continue;
+            expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
+                                  + AvecTirets(ctx.symboles.texte(retires)));
+        }
+    }
+
+    Mot possibles[64];
+    for (int k = 0; k < n; ++k)
+        possibles[k] = ctx[unite[k]].Possible.mot();
+    for (int k = 0; k < n - 1; ++k) {
+        const Mot P = possibles[k];
+        if ((P & (P - 1)) == 0)
+            continue;
+        Mot egales = bit(k);
+        int nb = 1;
+        for (int m = k + 1; m < n; ++m) {
+            if (possibles[m] == P) {
+                egales |= bit(m);
+                ++nb;
+            }
+        }
+        if (nb == 1 || nb != compte(P))
+            continue;
+        TexteDiffere texte([&] {
+            return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(Candidats::deMot(P)))
+                   + texteUnite(code, numero) + QStringLiteral(" se trouve dans les cases ")
+                   + listeCases(ctx, unite, Candidats::deMot(egales));
+        });
+        for (int m = 0; m < n; ++m) {
+            if (possibles[m] == P)
+                continue;
+            const Mot reste = possibles[m] & ~P;
+            if (reste == possibles[m])
+                continue;
+            ClsPos &c = ctx[unite[m]];
+            possibles[m] = reste;
+            c.Possible = Candidats::deMot(reste);
+            ctx.marquer(c.Index);
+            change = true;
+            if (!c.explicationsSeule())
+                expliquer(ctx, c, texte());
+        }
+    }
+    return change;
+}
+
+} // namespace
+
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
@@ -99,6 +222,10 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
         const int n = ctx.n;
         const qint16 *unite = ctx.geo.unite(code, numero);
         ctx.uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] = 0;
+        if (n <= 64) {
+            change = testSerieMot(ctx, code, numero);
+            return;
+        }
 
         // Step 0: the symbols neither shown nor already sure in the unit; and
         // the places of every symbol, as ranks in the unit.  Finding them all
