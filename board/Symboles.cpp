@@ -40,6 +40,7 @@ Symboles::Symboles(const QString &texte) : m_texte(texte)
     m_latin.fill(-1);
     m_n = static_cast<int>(texte.size());
     m_racine = static_cast<int>(std::llround(std::sqrt(static_cast<double>(m_n))));
+    m_tous = Candidats::tous(m_n);
     for (int p = 0; p < m_n; ++p) {
         const QChar c = texte.at(p);
         for (QChar variante : {c, c.toLower(), c.toUpper(), c.toCaseFolded(), c.toTitleCase()}) {

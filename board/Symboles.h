@@ -70,7 +70,7 @@ public:
 
     // The candidate text: the symbols of the set in the board's order.
     QString texte(const Candidats &c) const;
-    Candidats tous() const { return Candidats::tous(m_n); }
+    const Candidats &tous() const { return m_tous; }
     // The units of a board of these symbols; null for the empty table.
     const Geometrie *geometrie() const { return m_geometrie.get(); }
 
@@ -78,6 +78,7 @@ private:
     QString m_texte;
     int m_n = 0;
     int m_racine = 0;
+    Candidats m_tous;
     std::array<qint16, 256> m_latin;
     QHash<char16_t, qint16> m_autres;
     std::shared_ptr<const Geometrie> m_geometrie;

@@ -83,6 +83,9 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
         for (int k = 0; k < ctx.n; ++k) {
             const int i = unite[k];
             bool place = false;
+            // Most cells lack the symbol: they are passed before the places are searched.
+            if (!ctx[i].Possible.contient(position))
+                continue;
             for (int m = 0; m < nbPlaces && !place; ++m)
                 place = places[m] == i;
             if (!place)
