@@ -148,6 +148,11 @@ void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques);
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
 // " du carré 4", " de la colonne 5", " de la ligne 4".
 QString texteUnite(qint32 code, int numero);
+// The pieces of the texts, appended in place: a number in decimal, the unit's
+// name as texteUnite gives it, the symbols of a set between dashes.
+void ajouterNombre(QString &t, int v);
+void ajouterUnite(QString &t, qint32 code, int numero);
+void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c);
 
 // The unit under test as the texts name it: its own text, written only when
 // a deduction is recorded, or a text given by the caller.
@@ -157,6 +162,13 @@ struct NomUnite
     int numero = 0;
     const QString *texte = nullptr;
     QString operator()() const { return texte ? *texte : texteUnite(code, numero); }
+    void ajouter(QString &t) const
+    {
+        if (texte)
+            t += *texte;
+        else
+            ajouterUnite(t, code, numero);
+    }
 };
 
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,

@@ -19,6 +19,16 @@ QString listeCases(const Contexte &ctx, const qint16 *unite, const Candidats &ra
     return t;
 }
 
+// The Index of the cells of the given ranks, as listeCases writes them.
+void ajouterCases(QString &t, const Contexte &ctx, const qint16 *unite, std::uint64_t rangs)
+{
+    for (std::uint64_t m = rangs; m; m &= m - 1) {
+        if (m != rangs)
+            t += QLatin1StringView(", ");
+        ajouterNombre(t, ctx[unite[std::countr_zero(m)]].Index);
+    }
+}
+
 void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
 {
     const QChar s = ctx.symboles.symbole(position);
@@ -70,12 +80,16 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
         TexteDiffere texte([&] {
-            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(position) + uniteTestee()
-                        + QStringLiteral(" se trouve dans les cases ");
+            QString t;
+            t.reserve(64 + 6 * nbPlaces);
+            t += QLatin1StringView("Le ");
+            t += ctx.symboles.symbole(position);
+            uniteTestee.ajouter(t);
+            t += QLatin1StringView(" se trouve dans les cases ");
             for (int k = 0; k < nbPlaces; ++k) {
                 if (k > 0)
                     t += QLatin1StringView(", ");
-                t += QString::number(places[k]);
+                ajouterNombre(t, places[k]);
             }
             return t;
         });
@@ -157,8 +171,14 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
             continue;
         const Candidats seq = Candidats::deMot(sequence);
         TexteDiffere texte([&] {
-            return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(seq)) + texteUnite(code, numero)
-                   + QStringLiteral(" se trouve dans les cases ") + listeCases(ctx, unite, Candidats::deMot(lk));
+            QString t;
+            t.reserve(96 + 6 * n);
+            t += QStringView(u"La séquence ");
+            ajouterTirets(t, ctx.symboles, seq);
+            ajouterUnite(t, code, numero);
+            t += QLatin1StringView(" se trouve dans les cases ");
+            ajouterCases(t, ctx, unite, lk);
+            return t;
         });
         for (Mot mr = lk; mr; mr &= mr - 1) {
             ClsPos &c = ctx[unite[std::countr_zero(mr)]];
@@ -171,8 +191,10 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
             change = true;
             if (c.explicationsSeule())
                 continue;
-            expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
-                                  + AvecTirets(ctx.symboles.texte(retires)));
+            QString t = texte();
+            t += QStringView(u", ce qui exclut de cette case les éléments ");
+            ajouterTirets(t, ctx.symboles, retires);
+            expliquer(ctx, c, t);
         }
     }
 
@@ -194,9 +216,14 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
         if (nb == 1 || nb != compte(P))
             continue;
         TexteDiffere texte([&] {
-            return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(Candidats::deMot(P)))
-                   + texteUnite(code, numero) + QStringLiteral(" se trouve dans les cases ")
-                   + listeCases(ctx, unite, Candidats::deMot(egales));
+            QString t;
+            t.reserve(96 + 6 * n);
+            t += QStringView(u"La séquence ");
+            ajouterTirets(t, ctx.symboles, Candidats::deMot(P));
+            ajouterUnite(t, code, numero);
+            t += QLatin1StringView(" se trouve dans les cases ");
+            ajouterCases(t, ctx, unite, egales);
+            return t;
         });
         for (int m = 0; m < n; ++m) {
             if (possibles[m] == P)
