@@ -72,6 +72,17 @@ Geometrie::Geometrie(int n) : m_n(n)
             m_rangs[i * 3 + code] = static_cast<qint16>(rang);
         }
     }
+    if (n > 64)
+        return;
+    m_voisins.assign(static_cast<std::size_t>(9) * nb, 0);
+    for (int u = 0; u < 3 * n; ++u) {
+        const qint16 *membres = &m_membres[static_cast<std::size_t>(u) * n];
+        for (int k = 0; k < n; ++k)
+            for (int autre = 0; autre < 3; ++autre)
+                for (int j = 0; j < n; ++j)
+                    if (numero(membres[j], autre) == numero(membres[k], autre))
+                        m_voisins[(static_cast<std::size_t>(u) * n + k) * 3 + autre] |= std::uint64_t{1} << j;
+    }
 }
 
 QString Symboles::texte(const Candidats &c) const

@@ -72,6 +72,32 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     return change;
 }
 
+// The same test on one word: the places lie in one unit of another type when
+// they are all among the ranks that share it with the first place.
+bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, std::uint64_t rangs, int position)
+{
+    const Geometrie &geo = ctx.geo;
+    const int r0 = std::countr_zero(rangs);
+    const bool ligne = code != Unite::Ligne && (rangs & ~geo.voisins(code, numero, Unite::Ligne, r0)) == 0;
+    const bool colonne = code != Unite::Colonne && (rangs & ~geo.voisins(code, numero, Unite::Colonne, r0)) == 0;
+    const bool carre = code != Unite::Carre && (rangs & ~geo.voisins(code, numero, Unite::Carre, r0)) == 0;
+    if (!(ligne || colonne || carre))
+        return false;
+    int places[64];
+    int nb = 0;
+    for (std::uint64_t m = rangs; m; m &= m - 1)
+        places[nb++] = unite[std::countr_zero(m)];
+    const NomUnite uniteTestee{code, numero};
+    bool change = false;
+    if (ligne)
+        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, uniteTestee);
+    if (colonne)
+        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, uniteTestee);
+    if (carre)
+        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, uniteTestee);
+    return change;
+}
+
 } // namespace
 
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
@@ -152,7 +178,7 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
         if ((l & (l - 1)) == 0)
             seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
         else {
-            if (confinement(ctx, code, unite, Candidats::deMot(l), s))
+            if (confinementMot(ctx, code, numero, unite, l, s))
                 change = true;
             avecListe |= bit(s);
         }
