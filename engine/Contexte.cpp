@@ -74,6 +74,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
 void Contexte::lireMontre()
 {
     const bool mode3 = jeu.VgMode == 3;
+    modeLu = jeu.VgMode;
     for (int i = 1; i <= nbCases; ++i) {
         const ClsPos &c = *cases[static_cast<std::size_t>(i)];
         const int p = c.positionValeur();

@@ -65,6 +65,10 @@ struct Contexte
     // every text it could record is there.
     std::vector<char> uniteChangee;// by code * n + numero - 1
     MemoirePasse1 *memoire = nullptr;
+    // Set by the caller when nothing has changed since `montre` was read in
+    // mode `modeLu`: the first pass of the next evaluation need not read it.
+    bool montreNeuf = false;
+    qint32 modeLu = 0;
     // Scratch of the patterns, kept from one call to the next.
     std::vector<EnregistrementMotif> enregistrements;
     std::vector<qint16> casesEnregistrees;

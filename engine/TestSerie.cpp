@@ -187,6 +187,10 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
     for (Mot mk = avecListe; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot lk = places[k];
+        // The sequence is among the symbols from k on: too few of them, and
+        // it cannot fill the places.
+        if (compte(lk) > compte(mk))
+            continue;
         Mot sequence = 0;
         for (Mot mm = mk; mm; mm &= mm - 1) {
             const int m = std::countr_zero(mm);
