@@ -2,6 +2,7 @@
 #include "board/ClsPos.h"
 
 #include <QSet>
+#include <algorithm>
 #include <QStringEncoder>
 #include <cmath>
 
@@ -75,13 +76,17 @@ Geometrie::Geometrie(int n) : m_n(n)
     if (n > 64)
         return;
     m_voisins.assign(static_cast<std::size_t>(9) * nb, 0);
+    std::vector<std::uint64_t> parNumero(static_cast<std::size_t>(n) + 1);
     for (int u = 0; u < 3 * n; ++u) {
         const qint16 *membres = &m_membres[static_cast<std::size_t>(u) * n];
-        for (int k = 0; k < n; ++k)
-            for (int autre = 0; autre < 3; ++autre)
-                for (int j = 0; j < n; ++j)
-                    if (numero(membres[j], autre) == numero(membres[k], autre))
-                        m_voisins[(static_cast<std::size_t>(u) * n + k) * 3 + autre] |= std::uint64_t{1} << j;
+        for (int autre = 0; autre < 3; ++autre) {
+            std::fill(parNumero.begin(), parNumero.end(), 0);
+            for (int k = 0; k < n; ++k)
+                parNumero[static_cast<std::size_t>(numero(membres[k], autre))] |= std::uint64_t{1} << k;
+            for (int k = 0; k < n; ++k)
+                m_voisins[(static_cast<std::size_t>(u) * n + k) * 3 + autre]
+                    = parNumero[static_cast<std::size_t>(numero(membres[k], autre))];
+        }
     }
 }
 
