@@ -74,6 +74,16 @@ public:
     }
     // The raw words, for hashing.
     const std::uint64_t *mots() const { return m_mots.data(); }
+    // Positions below 64 only, as one word: the fast paths of boards of 64
+    // symbols or fewer.
+    static Candidats deMot(std::uint64_t mot)
+    {
+        Candidats c;
+        c.m_mots[0] = mot;
+        return c;
+    }
+    std::uint64_t mot() const { return m_mots[0]; }
+    static int compteMot(std::uint64_t mot) { return bits(mot); }
 
     friend bool operator==(const Candidats &a, const Candidats &b)
     {

@@ -2,6 +2,7 @@
 #include "board/ClsPos.h"
 
 #include <QSet>
+#include <algorithm>
 #include <QStringEncoder>
 #include <cmath>
 
@@ -40,6 +41,7 @@ Symboles::Symboles(const QString &texte) : m_texte(texte)
     m_latin.fill(-1);
     m_n = static_cast<int>(texte.size());
     m_racine = static_cast<int>(std::llround(std::sqrt(static_cast<double>(m_n))));
+    m_tous = Candidats::tous(m_n);
     for (int p = 0; p < m_n; ++p) {
         const QChar c = texte.at(p);
         for (QChar variante : {c, c.toLower(), c.toUpper(), c.toCaseFolded(), c.toTitleCase()}) {
@@ -69,6 +71,21 @@ Geometrie::Geometrie(int n) : m_n(n)
             m_membres[static_cast<std::size_t>(u) * n + rang] = static_cast<qint16>(i);
             m_numeros[i * 3 + code] = numeros[code];
             m_rangs[i * 3 + code] = static_cast<qint16>(rang);
+        }
+    }
+    if (n > 64)
+        return;
+    m_voisins.assign(static_cast<std::size_t>(9) * nb, 0);
+    std::vector<std::uint64_t> parNumero(static_cast<std::size_t>(n) + 1);
+    for (int u = 0; u < 3 * n; ++u) {
+        const qint16 *membres = &m_membres[static_cast<std::size_t>(u) * n];
+        for (int autre = 0; autre < 3; ++autre) {
+            std::fill(parNumero.begin(), parNumero.end(), 0);
+            for (int k = 0; k < n; ++k)
+                parNumero[static_cast<std::size_t>(numero(membres[k], autre))] |= std::uint64_t{1} << k;
+            for (int k = 0; k < n; ++k)
+                m_voisins[(static_cast<std::size_t>(u) * n + k) * 3 + autre]
+                    = parNumero[static_cast<std::size_t>(numero(membres[k], autre))];
         }
     }
 }

@@ -26,6 +26,12 @@ public:
     qint16 numero(int index, int code) const { return m_numeros[index * 3 + code]; }
     // The rank (0..n-1) of the cell inside its unit of type `code`.
     qint16 rang(int index, int code) const { return m_rangs[index * 3 + code]; }
+    // Boards of 64 symbols or fewer: the ranks in unit (code, numero) of the
+    // cells that share with the cell of rank k its unit of type `autre`.
+    std::uint64_t voisins(int code, int numero, int autre, int k) const
+    {
+        return m_voisins[static_cast<std::size_t>((((code * m_n) + numero - 1) * m_n + k) * 3 + autre)];
+    }
 
 private:
     int m_n;
@@ -33,6 +39,7 @@ private:
     std::vector<qint16> m_membres;
     std::vector<qint16> m_numeros;
     std::vector<qint16> m_rangs;
+    std::vector<std::uint64_t> m_voisins;
 };
 
 // The N symbols of a board in their order.  A symbol has a position 0..N-1,
@@ -70,7 +77,7 @@ public:
 
     // The candidate text: the symbols of the set in the board's order.
     QString texte(const Candidats &c) const;
-    Candidats tous() const { return Candidats::tous(m_n); }
+    const Candidats &tous() const { return m_tous; }
     // The units of a board of these symbols; null for the empty table.
     const Geometrie *geometrie() const { return m_geometrie.get(); }
 
@@ -78,6 +85,7 @@ private:
     QString m_texte;
     int m_n = 0;
     int m_racine = 0;
+    Candidats m_tous;
     std::array<qint16, 256> m_latin;
     QHash<char16_t, qint16> m_autres;
     std::shared_ptr<const Geometrie> m_geometrie;

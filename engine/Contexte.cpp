@@ -3,11 +3,59 @@
 
 namespace moteur {
 
+namespace {
+// The storage of the vectors of a Contexte, kept between evaluations so that
+// a solve, which runs thousands of them, does not allocate it each time.  A
+// stack, since a Contexte can be made while another one lives.
+struct Reserve
+{
+    std::vector<ClsPos *> cases;
+    std::vector<int> montre;
+    std::vector<Candidats> places;
+    std::vector<Candidats> masques;
+    std::vector<char> uniteChangee;
+    std::vector<EnregistrementMotif> enregistrements;
+    std::vector<qint16> casesEnregistrees;
+    std::vector<Contexte::Case> tableGroupes;
+    quint32 tamponGroupes = 0;
+    std::vector<char> dansMotif;
+};
+thread_local std::vector<Reserve> reserves;
+
+template <typename A, typename B>
+void echanger(A &a, B &b)
+{
+    a.cases.swap(b.cases);
+    a.montre.swap(b.montre);
+    a.places.swap(b.places);
+    a.masques.swap(b.masques);
+    a.uniteChangee.swap(b.uniteChangee);
+    a.enregistrements.swap(b.enregistrements);
+    a.casesEnregistrees.swap(b.casesEnregistrees);
+    a.tableGroupes.swap(b.tableGroupes);
+    std::swap(a.tamponGroupes, b.tamponGroupes);
+    a.dansMotif.swap(b.dansMotif);
+}
+} // namespace
+
+Contexte::~Contexte()
+{
+    try {
+        reserves.emplace_back();
+        echanger(reserves.back(), *this);
+    } catch (...) {
+    }
+}
+
 Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     : jeu(jeu), grille(grille), symboles(jeu.symboles),
       geo(jeu.symboles.geometrie() ? *jeu.symboles.geometrie() : throw ErreurExecution::indiceHorsSelection()),
       n(geo.n()), nbCases(geo.nbCases())
 {
+    if (!reserves.empty()) {
+        echanger(*this, reserves.back());
+        reserves.pop_back();
+    }
     if (grille.size() != static_cast<std::size_t>(nbCases) + 1)
         throw ErreurExecution::indiceHorsSelection();
     cases.assign(grille.size(), nullptr);
@@ -26,6 +74,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
 void Contexte::lireMontre()
 {
     const bool mode3 = jeu.VgMode == 3;
+    modeLu = jeu.VgMode;
     for (int i = 1; i <= nbCases; ++i) {
         const ClsPos &c = *cases[static_cast<std::size_t>(i)];
         const int p = c.positionValeur();
@@ -43,6 +92,41 @@ QString texteUnite(qint32 code, int numero)
     default: t = QStringLiteral(" de la ligne "); break;
     }
     return t + QString::number(numero);
+}
+
+void ajouterNombre(QString &t, int v)
+{
+    char chiffres[12];
+    int k = sizeof chiffres;
+    unsigned int reste = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
+    do {
+        chiffres[--k] = static_cast<char>('0' + reste % 10);
+        reste /= 10;
+    } while (reste);
+    if (v < 0)
+        chiffres[--k] = '-';
+    t += QLatin1StringView(chiffres + k, static_cast<qsizetype>(sizeof chiffres) - k);
+}
+
+void ajouterUnite(QString &t, qint32 code, int numero)
+{
+    switch (code) {
+    case Unite::Carre: t += QStringView(u" du carré "); break;
+    case Unite::Colonne: t += QStringView(u" de la colonne "); break;
+    default: t += QStringView(u" de la ligne "); break;
+    }
+    ajouterNombre(t, numero);
+}
+
+void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c)
+{
+    bool premier = true;
+    c.pourChaque([&](int p) {
+        if (!premier)
+            t += u'-';
+        premier = false;
+        t += symboles.symbole(p);
+    });
 }
 
 Candidats lieux(const Contexte &ctx, const qint16 *unite, int position)

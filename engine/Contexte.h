@@ -43,6 +43,10 @@ struct Contexte
 {
     // Throws the error 9 when the board does not match the game's symbols.
     Contexte(EtatJeu &jeu, Grille &grille);
+    // Hands the scratch storage back for the next evaluation of the thread.
+    ~Contexte();
+    Contexte(const Contexte &) = delete;
+    Contexte &operator=(const Contexte &) = delete;
 
     EtatJeu &jeu;
     Grille &grille;
@@ -61,6 +65,10 @@ struct Contexte
     // every text it could record is there.
     std::vector<char> uniteChangee;// by code * n + numero - 1
     MemoirePasse1 *memoire = nullptr;
+    // Set by the caller when nothing has changed since `montre` was read in
+    // mode `modeLu`: the first pass of the next evaluation need not read it.
+    bool montreNeuf = false;
+    qint32 modeLu = 0;
     // Scratch of the patterns, kept from one call to the next.
     std::vector<EnregistrementMotif> enregistrements;
     std::vector<qint16> casesEnregistrees;
@@ -127,6 +135,9 @@ inline void retirer(Contexte &ctx, ClsPos &cellule, int position, bool &change, 
     cellule.Possible.retirer(position);
     ctx.marquer(cellule.Index);
     change = true;
+    // Explique takes nothing more in such a cell: the text is not built for it.
+    if (cellule.explicationsSeule())
+        return;
     const QString &t = texte();
     if (!t.isEmpty())
         expliquer(ctx, cellule, t);
@@ -141,6 +152,11 @@ void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques);
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
 // " du carré 4", " de la colonne 5", " de la ligne 4".
 QString texteUnite(qint32 code, int numero);
+// The pieces of the texts, appended in place: a number in decimal, the unit's
+// name as texteUnite gives it, the symbols of a set between dashes.
+void ajouterNombre(QString &t, int v);
+void ajouterUnite(QString &t, qint32 code, int numero);
+void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c);
 
 // The unit under test as the texts name it: its own text, written only when
 // a deduction is recorded, or a text given by the caller.
@@ -150,6 +166,13 @@ struct NomUnite
     int numero = 0;
     const QString *texte = nullptr;
     QString operator()() const { return texte ? *texte : texteUnite(code, numero); }
+    void ajouter(QString &t) const
+    {
+        if (texte)
+            t += *texte;
+        else
+            ajouterUnite(t, code, numero);
+    }
 };
 
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,

@@ -129,6 +129,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
     qint16 resultat = 0;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
         EtatJeu &jeu = ctx.jeu;
+        const bool montreNeuf = ctx.montreNeuf;
+        ctx.montreNeuf = false;
         bool nonProuve = false;
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
@@ -139,7 +141,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // The first pass of a full two-pass evaluation depends only on
             // what the cells show in mode 2 and on which cells are empty.
             const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
-            if (!VpSuite)
+            if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
                 ctx.lireMontre();
             if (memorisable) {
                 if (const MemoirePasse1::Passe *p = passeGardee(ctx)) {
@@ -304,6 +306,7 @@ qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, M
     qint16 resultat = 0;
     piege(jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
         moteur::Contexte ctx(jeu, grille);
+        ctx.montreNeuf = true;
         ctx.memoire = memoire;
         resultat = moteur::evaluer(ctx, VpPasses, VpSuite);
     });

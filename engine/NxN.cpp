@@ -13,8 +13,12 @@ std::uint64_t hacher(const EnregistrementMotif &e)
 {
     std::uint64_t h = (static_cast<std::uint64_t>(e.symbole) * 9 + static_cast<std::uint64_t>(e.couverture) * 3
                        + static_cast<std::uint64_t>(e.base)) * 0x9E3779B97F4A7C15ull;
+    // Words without a position leave the hash as it is: on boards of 64
+    // symbols or fewer only the first one is mixed.
     const std::uint64_t *mots = e.unites.mots();
     for (int m = 0; m < 3; ++m) {
+        if (m > 0 && mots[m] == 0)
+            continue;
         h ^= mots[m] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         h *= 0xBF58476D1CE4E5B9ull;
     }

@@ -193,6 +193,41 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
+    // A board of 81 symbols has candidates beyond the first 64 positions:
+    // a hidden pair of the 71st and 76th symbols in row 1, locked in box 1.
+    void testSerieAuDelaDe64Symboles()
+    {
+        QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+        for (char16_t u = 0xC0; u <= 0xDE; ++u)
+            if (u != 0xD7)
+                symboles += QChar(u);
+        symboles += u"!#$%&()*+/:;<=>?"_s;
+        QCOMPARE(symboles.size(), 81);
+        QVERIFY(Symboles::acceptable(symboles));
+        Plateau p(symboles);
+        p.tousCandidats(symboles);
+        const QChar x = symboles.at(70), y = symboles.at(75);
+        QString sansPaire = symboles;
+        sansPaire.remove(x).remove(y);
+        for (int i = 3; i <= 81; ++i)
+            p.candidats(i, sansPaire);
+        const QStringList avant = p.instantane();
+
+        Serie serie;
+        GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
+        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille));
+        const QString paire = u"La séquence %1-%2 de la ligne 1 se trouve dans les cases 1, 2, ce qui exclut de cette case les éléments "_s.arg(x).arg(y)
+                              + QStringList(sansPaire.begin(), sansPaire.end()).join(u'-');
+        const QString bloque = u"%1::Le %2 de la ligne 1 se trouve dans les cases 1, 2|Le %3 de la ligne 1 se trouve dans les cases 1, 2"_s
+                                   .arg(sansPaire, x, y);
+        QStringList attendus{u"1:%1%2::"_s.arg(x).arg(y) + paire, u"2:%1%2::"_s.arg(x).arg(y) + paire};
+        for (int ligne = 2; ligne <= 9; ++ligne)
+            for (int colonne = 1; colonne <= 9; ++colonne)
+                attendus << QString::number((ligne - 1) * 81 + colonne) + u':' + bloque;
+        QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
     // The naked pair of box 1 and then the locked 5 of column 3 both reach
     // cell 10, which records each text once.
     void explicationsDeLaCase10()
