@@ -19,6 +19,8 @@ struct Reserve
     std::vector<Contexte::Case> tableGroupes;
     quint32 tamponGroupes = 0;
     std::vector<char> dansMotif;
+    std::vector<std::uint64_t> lieuxMot;
+    std::vector<Contexte::Motif> motifs;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -35,6 +37,8 @@ void echanger(A &a, B &b)
     a.tableGroupes.swap(b.tableGroupes);
     std::swap(a.tamponGroupes, b.tamponGroupes);
     a.dansMotif.swap(b.dansMotif);
+    a.lieuxMot.swap(b.lieuxMot);
+    a.motifs.swap(b.motifs);
 }
 } // namespace
 

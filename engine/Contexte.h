@@ -80,6 +80,20 @@ struct Contexte
     std::vector<Case> tableGroupes;
     quint32 tamponGroupes = 0;
     std::vector<char> dansMotif;
+    // Scratch of the patterns of boards of 64 symbols or fewer: the places of
+    // every symbol in every unit, and the patterns found.
+    std::vector<std::uint64_t> lieuxMot;
+    struct Motif
+    {
+        int ordre;          // the creation rank of its first record among all records
+        int symbole;
+        qint32 couverture;
+        qint32 base;
+        std::uint64_t unites;
+        int debutMembres;   // into casesEnregistrees: the numbers of its base units
+        int nbMembres;
+    };
+    std::vector<Motif> motifs;
 
     void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
     void marquer(int index)

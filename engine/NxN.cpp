@@ -3,6 +3,7 @@
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace moteur {
@@ -101,6 +102,142 @@ const QString &finBase(qint32 code)
     return t[code];
 }
 
+// The patterns of a board of 64 symbols or fewer, with the same outcome as
+// the records and groups of the general search below.  A group holds the
+// records of one (symbol, cover type, base type) with the same cover units,
+// so the groups are found within each such triple, in the order of the base
+// units; the patterns are then applied in the order their first records
+// would have been made (base type, base unit, symbol, cover type).  All of
+// them are found on the candidates as they stand before any is applied, as
+// there.
+bool nxnMot(Contexte &ctx)
+{
+    using Mot = std::uint64_t;
+    bool change = false;
+    const int n = ctx.n;
+    const Geometrie &geo = ctx.geo;
+    const double racine = std::sqrt(static_cast<double>(n));
+    const auto bit = [](int p) { return Mot{1} << p; };
+
+    // The places (ranks) of every symbol in every unit; none for a symbol
+    // shown in the unit.
+    std::vector<Mot> &lieux = ctx.lieuxMot;
+    lieux.assign(static_cast<std::size_t>(3) * n * n, 0);
+    const auto lieuxDe = [&](qint32 base, int u) { return &lieux[(static_cast<std::size_t>(base) * n + u - 1) * n]; };
+    for (qint32 base = 0; base < 3; ++base) {
+        for (int u = 1; u <= n; ++u) {
+            const qint16 *unite = geo.unite(base, u);
+            Mot *pl = lieuxDe(base, u);
+            Mot montres = 0;
+            for (int k = 0; k < n; ++k) {
+                const int i = unite[k];
+                const int p = ctx.montre[static_cast<std::size_t>(i)];
+                if (p >= 0)
+                    montres |= bit(p);
+                else if (p == RienMontre)
+                    for (Mot m = ctx[i].Possible.mot(); m; m &= m - 1)
+                        pl[std::countr_zero(m)] |= bit(k);
+            }
+            for (Mot m = montres; m; m &= m - 1)
+                pl[std::countr_zero(m)] = 0;
+        }
+    }
+
+    std::vector<Contexte::Motif> &motifs = ctx.motifs;
+    std::vector<qint16> &membres = ctx.casesEnregistrees;
+    motifs.clear();
+    membres.clear();
+    qint16 us[64];
+    Mot couvertes[64];
+    int nbs[64];
+    for (qint32 base = 0; base < 3; ++base) {
+        for (int s = 0; s < n; ++s) {
+            for (qint32 couverture = 0; couverture < 3; ++couverture) {
+                if (couverture == base)
+                    continue;
+                int nbEnr = 0;
+                for (int u = 1; u <= n; ++u) {
+                    const Mot l = lieuxDe(base, u)[s];
+                    if (l == 0)
+                        continue;
+                    const int nb = Candidats::compteMot(l);
+                    const bool qualifie = couverture == Unite::Carre ? racine > nb : nb < n;
+                    if (!qualifie)
+                        continue;
+                    const qint16 *unite = geo.unite(base, u);
+                    Mot c = 0;
+                    for (Mot m = l; m; m &= m - 1)
+                        c |= bit(geo.numero(unite[std::countr_zero(m)], couverture) - 1);
+                    us[nbEnr] = static_cast<qint16>(u);
+                    couvertes[nbEnr] = c;
+                    nbs[nbEnr] = nb;
+                    ++nbEnr;
+                }
+                for (int r = 0; r + 1 < nbEnr; ++r) {
+                    if (nbs[r] < 2 || nbs[r] > nbEnr - r)
+                        continue;
+                    int taille = 0;
+                    for (int q = r; q < nbEnr; ++q)
+                        taille += couvertes[q] == couvertes[r];
+                    if (taille != nbs[r])
+                        continue;
+                    const int debut = static_cast<int>(membres.size());
+                    for (int q = r; q < nbEnr; ++q)
+                        if (couvertes[q] == couvertes[r])
+                            membres.push_back(us[q]);
+                    motifs.push_back({((base * n + us[r] - 1) * n + s) * 3 + couverture, s, couverture, base,
+                                      couvertes[r], debut, taille});
+                }
+            }
+        }
+    }
+    if (motifs.empty())
+        return false;
+    std::sort(motifs.begin(), motifs.end(),
+              [](const Contexte::Motif &a, const Contexte::Motif &b) { return a.ordre < b.ordre; });
+
+    std::vector<char> &dansMotif = ctx.dansMotif;
+    dansMotif.assign(static_cast<std::size_t>(ctx.nbCases) + 1, 0);
+    const auto marquerMotif = [&](const Contexte::Motif &g, char marque) {
+        for (int r = 0; r < g.nbMembres; ++r) {
+            const int u = membres[static_cast<std::size_t>(g.debutMembres + r)];
+            const qint16 *unite = geo.unite(g.base, u);
+            for (Mot m = lieuxDe(g.base, u)[g.symbole]; m; m &= m - 1)
+                dansMotif[static_cast<std::size_t>(unite[std::countr_zero(m)])] = marque;
+        }
+    };
+    for (const Contexte::Motif &g : motifs) {
+        marquerMotif(g, 1);
+        TexteDiffere texte([&] {
+            QString t = QStringLiteral("Le ") + ctx.symboles.symbole(g.symbole) + phraseBase(g.base);
+            for (int r = 0; r < g.nbMembres; ++r) {
+                if (r > 0)
+                    t += QLatin1StringView(", ");
+                t += QString::number(membres[static_cast<std::size_t>(g.debutMembres + r)]);
+            }
+            t += QStringLiteral(" se trouve dans les ") + motCouverture(g.couverture);
+            for (Mot m = g.unites; m; m &= m - 1) {
+                if (m != g.unites)
+                    t += QLatin1StringView(", ");
+                t += QString::number(std::countr_zero(m) + 1);
+            }
+            t += QStringLiteral(", ce qui exclut sa présence dans ") + phraseCouverture(g.couverture)
+                 + QStringLiteral("dans d'autres ") + finBase(g.base);
+            return t;
+        });
+        for (Mot m = g.unites; m; m &= m - 1) {
+            const qint16 *unite = geo.unite(g.couverture, std::countr_zero(m) + 1);
+            for (int k = 0; k < n; ++k) {
+                const int i = unite[k];
+                if (ctx.montre[static_cast<std::size_t>(i)] == RienMontre && !dansMotif[static_cast<std::size_t>(i)])
+                    retirer(ctx, ctx[i], g.symbole, change, texte);
+            }
+        }
+        marquerMotif(g, 0);
+    }
+    return change;
+}
+
 } // namespace
 
 bool nxn(Contexte &ctx)
@@ -108,6 +245,10 @@ bool nxn(Contexte &ctx)
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.NxN"), [&] {
         const int n = ctx.n;
+        if (n <= 64) {
+            change = nxnMot(ctx);
+            return;
+        }
         const Geometrie &geo = ctx.geo;
         const double racine = std::sqrt(static_cast<double>(n));
 
