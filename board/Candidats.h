@@ -42,6 +42,9 @@ public:
     // Exactly one position.
     bool unSeul() const
     {
+        // Boards of 64 symbols or fewer use the first word only.
+        if ((m_mots[1] | m_mots[2]) == 0)
+            return m_mots[0] != 0 && (m_mots[0] & (m_mots[0] - 1)) == 0;
         const int motsNonNuls = (m_mots[0] != 0) + (m_mots[1] != 0) + (m_mots[2] != 0);
         const std::uint64_t tout = m_mots[0] | m_mots[1] | m_mots[2];
         return motsNonNuls == 1 && (tout & (tout - 1)) == 0;
