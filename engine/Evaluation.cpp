@@ -2,6 +2,8 @@
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
 
+#include <algorithm>
+
 namespace moteur {
 
 void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques)
@@ -35,6 +37,39 @@ void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &masq
         c.Possible = ctx.symboles.tous().sauf(exclus);
     });
 }
+
+namespace {
+
+void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
+{
+    const int n = ctx.n;
+    std::fill(masques, masques + 3 * n, 0);
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        const int p = ctx.montre[static_cast<std::size_t>(i)];
+        if (p < 0)
+            continue;
+        const std::uint64_t b = std::uint64_t{1} << p;
+        for (int code = 0; code < 3; ++code)
+            masques[code * n + ctx.geo.numero(i, code) - 1] |= b;
+    }
+}
+
+void listePossiblesMot(const Contexte &ctx, ClsPos &c, int index, const std::uint64_t *masques)
+{
+    const int p = ctx.montre[static_cast<std::size_t>(index)];
+    if (p != RienMontre) {
+        c.PossibleDeLaValeur = true;
+        c.Possible = p >= 0 ? Candidats::seul(p) : Candidats();
+        return;
+    }
+    c.PossibleDeLaValeur = false;
+    const int n = ctx.n;
+    const std::uint64_t exclus = masques[2 * n + ctx.geo.numero(index, 2) - 1]
+                                 | masques[n + ctx.geo.numero(index, 1) - 1] | masques[ctx.geo.numero(index, 0) - 1];
+    c.Possible = Candidats::deMot(ctx.symboles.tous().mot() & ~exclus);
+}
+
+} // namespace
 
 bool unARemplir(const Contexte &ctx)
 {
@@ -155,8 +190,15 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     continue;
                 }
             }
+            // On boards of 64 symbols or fewer the masks are single words and
+            // ListePossibles is done in place, as listePossibles does it.
+            const bool mot = ctx.n <= 64;
+            std::uint64_t montresMot[3 * 64];
             if (!VpSuite) {
-                montresParUnite(ctx, ctx.masques);
+                if (mot)
+                    montresParUniteMot(ctx, montresMot);
+                else
+                    montresParUnite(ctx, ctx.masques);
                 ctx.toutesChangees();
             }
             for (int i = 1; i <= ctx.nbCases; ++i) {
@@ -169,7 +211,10 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     c.SolutionPoss = QChar();
                     if (!mode3)
                         c.SolutionSure = QChar();
-                    listePossibles(ctx, i, ctx.masques);
+                    if (mot)
+                        listePossiblesMot(ctx, c, i, montresMot);
+                    else
+                        listePossibles(ctx, i, ctx.masques);
                 }
                 // The naked single; a cell showing a value gets its own value
                 // as typed, since that is its candidate text.
