@@ -127,7 +127,9 @@ void reprendre(Contexte &ctx, const MemoirePasse1::Passe &p)
         c.SolutionSure = g.SolutionSure;
         c.SolutionPoss = g.SolutionPoss;
         // Emptied first, so that the cell's note of "seule" follows the text.
-        c.Explications.truncate(0);
+        // (Truncating an empty text does nothing: the call is spared.)
+        if (!c.Explications.isEmpty())
+            c.Explications.truncate(0);
         c.explicationsSeule();
         c.Explications = g.Explications;
     }
@@ -207,7 +209,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     nonProuve = true;
                 if (!VpSuite) {
                     // Emptied, keeping its storage for this pass's texts.
-                    c.Explications.truncate(0);
+                    if (!c.Explications.isEmpty())
+                        c.Explications.truncate(0);
                     c.SolutionPoss = QChar();
                     if (!mode3)
                         c.SolutionSure = QChar();
