@@ -143,24 +143,27 @@ void Jeu::MnuAssist_Click()
     SetMenus();
 }
 
+namespace {
+// The two solver commands: once confirmed, the game can no longer be timed.
+void resoudreConfirme(Jeu &jeu, bool supposer)
+{
+    if (!jeu.dialogues.question(resoudre))
+        return;
+    jeu.TmrEnabled = false;
+    jeu.LblChrono.texte = u"Chrono non applicable (solver utilisé)"_s;
+    jeu.JeuAuto(false, supposer);
+    jeu.SetMenus();
+}
+}
+
 void Jeu::MnuSolver_Click()
 {
-    if (!dialogues.question(resoudre))
-        return;
-    TmrEnabled = false;
-    LblChrono.texte = u"Chrono non applicable (solver utilisé)"_s;
-    JeuAuto(false, false);
-    SetMenus();
+    resoudreConfirme(*this, false);
 }
 
 void Jeu::MnuSolveur2_Click()
 {
-    if (!dialogues.question(resoudre))
-        return;
-    TmrEnabled = false;
-    LblChrono.texte = u"Chrono non applicable (solver utilisé)"_s;
-    JeuAuto(false, true);
-    SetMenus();
+    resoudreConfirme(*this, true);
 }
 
 void Jeu::MnuScores_Click()
