@@ -58,6 +58,23 @@ void ClsPos::ajouterExplication(const QString &texte, bool texteSeule)
     m_tailleVue = Explications.size();
 }
 
+bool ClsPos::parmiLesCandidats(const QString &v) const
+{
+    if ((PossibleDeLaValeur && !Possible.vide()) || v.size() != 1 || !m_jeu)
+        return contientTexte(PossibleTexte(), v);
+    // One character is in the candidate text, ignoring case, when it folds
+    // to the same character as one of the candidates: the text need not be
+    // built for it.
+    const char16_t plie = v.at(0).toCaseFolded().unicode();
+    const Symboles &symboles = m_jeu->symboles;
+    bool trouve = false;
+    Possible.pourChaque([&](int p) {
+        if (!trouve && symboles.symbole(p).toCaseFolded().unicode() == plie)
+            trouve = true;
+    });
+    return trouve;
+}
+
 bool ClsPos::estVisible() const
 {
     if (Etat == 0 || Etat == 1)
@@ -99,7 +116,7 @@ void ClsPos::setValeur(const QString &v)
         Etat = 1;
         return;
     }
-    const bool parmiCandidats = contientTexte(PossibleTexte(), v);
+    const bool parmiCandidats = parmiLesCandidats(v);
     const QString sure = SolutionSureTexte();
     if (jeu.VgMode == 1) {
         if (parmiCandidats && (sure.isEmpty() || egalTexte(sure, v))) {

@@ -68,6 +68,8 @@ public:
 
 private:
     void stocker(const QString &v);
+    // Whether the candidate text contains v, ignoring case.
+    bool parmiLesCandidats(const QString &v) const;
 
     EtatJeu *m_jeu;
     QString m_valeur;

@@ -135,6 +135,12 @@ void reprendre(Contexte &ctx, const MemoirePasse1::Passe &p)
     }
 }
 
+void reprendreSures(Contexte &ctx, const MemoirePasse1::Passe &p)
+{
+    for (int i = 1; i <= ctx.nbCases; ++i)
+        ctx[i].SolutionSure = p.cases[static_cast<std::size_t>(i)].SolutionSure;
+}
+
 void garder(Contexte &ctx)
 {
     MemoirePasse1 &m = *ctx.memoire;
@@ -182,13 +188,17 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 ctx.lireMontre();
             if (memorisable) {
                 if (const MemoirePasse1::Passe *p = passeGardee(ctx)) {
-                    reprendre(ctx, *p);
                     ++ctx.memoire->reprises;
                     for (int i = 1; i <= ctx.nbCases; ++i)
                         if (ctx[i].Etat == 2)
                             nonProuve = true;
-                    if (!nonProuve)
+                    if (!nonProuve) {
+                        reprendre(ctx, *p);
                         break;
+                    }
+                    // The second pass sets every field of every cell again
+                    // before reading it, except the sure symbols.
+                    reprendreSures(ctx, *p);
                     continue;
                 }
             }
