@@ -86,6 +86,14 @@ public:
         return c;
     }
     std::uint64_t mot() const { return m_mots[0]; }
+    // The same as `*this = deMot(mot)`, written word by word: assigning a
+    // whole set built on the stack costs a stalled load on most processors.
+    void fixerMot(std::uint64_t mot)
+    {
+        m_mots[0] = mot;
+        m_mots[1] = 0;
+        m_mots[2] = 0;
+    }
     static int compteMot(std::uint64_t mot) { return bits(mot); }
 
     friend bool operator==(const Candidats &a, const Candidats &b)

@@ -59,14 +59,15 @@ void listePossiblesMot(const Contexte &ctx, ClsPos &c, int index, const std::uin
     const int p = ctx.montre[static_cast<std::size_t>(index)];
     if (p != RienMontre) {
         c.PossibleDeLaValeur = true;
-        c.Possible = p >= 0 ? Candidats::seul(p) : Candidats();
+        // p < 64 here: one word, written whole.
+        c.Possible.fixerMot(p >= 0 ? std::uint64_t{1} << p : 0);
         return;
     }
     c.PossibleDeLaValeur = false;
     const int n = ctx.n;
     const std::uint64_t exclus = masques[2 * n + ctx.geo.numero(index, 2) - 1]
                                  | masques[n + ctx.geo.numero(index, 1) - 1] | masques[ctx.geo.numero(index, 0) - 1];
-    c.Possible = Candidats::deMot(ctx.symboles.tous().mot() & ~exclus);
+    c.Possible.fixerMot(ctx.symboles.tous().mot() & ~exclus);
 }
 
 } // namespace
