@@ -32,10 +32,12 @@ const QString retourArriere = u"Retour arrière ! Procédure à vérifier"_s;
 ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer)
 {
     jeu.VgMode = Mode::Jeu;
-    Evaluation(jeu, jeu.VmGrille, 2, false);
+    // The solve goes on from this evaluation instead of running it again.
+    MemoirePasse1 memoire;
+    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, 2, false, &memoire);
     jeu.VgVoirSolution = false;
     jeu.VmResolu = false;
-    return JeuAuto(jeu, false, supposer, {});
+    return JeuAutoEvaluee(jeu, supposer, memoire, resultat);
 }
 
 // The boxes other than the solve's own messages: the error reports of the

@@ -40,15 +40,20 @@ bool valeurRepetee(const Grille &grille)
 
 } // namespace
 
-qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
+namespace {
+
+qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire, const qint16 *evaluee)
 {
     qint16 resultat = 0;
     piege(jeu.dialogues, u"FRMSudoku.JeuSolve"_s, [&] {
         const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
         if (qsizetype(grille.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
-        for (;;) {
-            resultat = Evaluation(jeu, grille, 2, false, memoire);
+        for (bool premier = true;; premier = false) {
+            if (premier && evaluee)
+                resultat = *evaluee;
+            else
+                resultat = Evaluation(jeu, grille, 2, false, memoire);
             if (resultat == -1)
                 return;
             bool ecrit = false;
@@ -70,7 +75,10 @@ qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
     return resultat;
 }
 
-ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche)
+// JeuAuto; with `evaluee`, the board stands as a two-pass evaluation with
+// `memoireDonnee` left it, and *evaluee is that evaluation's result.
+ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
+                            MemoirePasse1 *memoireDonnee, const qint16 *evaluee)
 {
     ResultatJeuAuto bilan;
     piege(jeu.dialogues, u"FRMSudoku.JeuAuto"_s, [&] {
@@ -98,9 +106,13 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
         qint16 resultat = 0;
         bool sansSupposition = false;
         bool rejoue = false;
-        MemoirePasse1 memoire;
+        MemoirePasse1 memoireLocale;
+        MemoirePasse1 &memoire = memoireDonnee ? *memoireDonnee : memoireLocale;
+        // A copy into VmSolution has every field of the evaluated board.
+        const qint16 *premiereEvaluation = evaluee;
         do {
-            resultat = JeuSolve(jeu, travail, &memoire);
+            resultat = resoudreParDeduction(jeu, travail, &memoire, premiereEvaluation);
+            premiereEvaluation = nullptr;
             if (base.empty()) {
                 base = Grille(travail.size());
                 GrilleCopy(jeu, travail, base);
@@ -168,4 +180,21 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
             affiche();
     });
     return bilan;
+}
+
+} // namespace
+
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
+{
+    return resoudreParDeduction(jeu, grille, memoire, nullptr);
+}
+
+ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche)
+{
+    return resoudreJeu(jeu, VpReset, VpGuess, affiche, nullptr, nullptr);
+}
+
+ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat)
+{
+    return resoudreJeu(jeu, true, VpGuess, {}, &memoire, &resultat);
 }

@@ -28,3 +28,13 @@ struct ResultatJeuAuto
 // cells and the outcome is told through the game's dialogues.  `affiche`
 // repaints the board at the end.
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche);
+
+// JeuAuto with nothing kept from before (VpReset) and no repaint, for a
+// caller whose last act on the board was
+//   resultat = Evaluation(jeu, jeu.VmGrille, 2, false, &memoire)
+// with a fresh memory: the solve uses that memory and starts from that
+// evaluation instead of running it again.  An evaluation ends on the values
+// and states it last ran with, and every field it sets depends on nothing
+// else, so the solve's first evaluation would find it all again: the outcome
+// is JeuAuto's.
+ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat);

@@ -438,6 +438,59 @@ private Q_SLOTS:
     // keeps it from counting as filled, and no cell is left to suppose on; on
     // the third, no cell after the last supposition's is left open, but cells
     // before it are.
+    // A solve that goes on from the evaluation of the start of play ends as
+    // the one that runs it again, in every field of every cell; player's
+    // entries (right, wrong, unproven) make that evaluation change states.
+    void solveApresEvaluation_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<QString>("saisies");   // '.' none, else a value entered in play
+        QTest::addColumn<bool>("supposer");
+        const QString aucune(81, u'.');
+        QTest::newRow("difficile, supposer") << difficile << aucune << true;
+        QTest::newRow("difficile, déduction seule") << difficile << aucune << false;
+        QTest::newRow("pièges") << pieges << aucune << true;
+        QTest::newRow("contradiction") << u"12345678.........9"_s + QString(63, u'.') << aucune << true;
+        QString saisies = aucune;
+        saisies[1] = u'1';   // the solution's 1
+        saisies[2] = u'5';   // wrong
+        saisies[10] = u'9';
+        QTest::newRow("avec saisies") << difficile << saisies << true;
+    }
+    void solveApresEvaluation()
+    {
+        QFETCH(QString, grille);
+        QFETCH(QString, saisies);
+        QFETCH(bool, supposer);
+        Partie a(grille), b(grille);
+        for (Partie *p : {&a, &b}) {
+            for (int i = 1; i <= 81; ++i)
+                if (saisies.at(i - 1) != u'.')
+                    p->jeu.VmGrille[i]->setValeur(QString(saisies.at(i - 1)));
+            p->dialogues.vider();
+        }
+        const ResultatJeuAuto ra = a.resoudre(true, supposer);
+        MemoirePasse1 memoire;
+        b.jeu.VgMode = Mode::Jeu;
+        const qint16 resultat = Evaluation(b.jeu, b.jeu.VmGrille, 2, false, &memoire);
+        const ResultatJeuAuto rb = JeuAutoEvaluee(b.jeu, supposer, memoire, resultat);
+        QCOMPARE(rb.resultat, ra.resultat);
+        QCOMPARE(rb.suppositions, ra.suppositions);
+        QCOMPARE(rb.erreurs, ra.erreurs);
+        QCOMPARE(rb.message, ra.message);
+        QCOMPARE(b.dialogues.messages(), a.dialogues.messages());
+        QCOMPARE(b.jeu.VmResolu, a.jeu.VmResolu);
+        for (int k = 1; k <= 81; ++k) {
+            const ClsPos &x = *a.jeu.VmGrille[k], &y = *b.jeu.VmGrille[k];
+            QCOMPARE(y.ValeurSaisie(), x.ValeurSaisie());
+            QCOMPARE(y.Etat, x.Etat);
+            QCOMPARE(y.PossibleTexte(), x.PossibleTexte());
+            QCOMPARE(y.SolutionSure, x.SolutionSure);
+            QCOMPARE(y.SolutionPoss, x.SolutionPoss);
+            QCOMPARE(y.Explications, x.Explications);
+        }
+    }
+
     void solutionValideAvecSuppositions_data()
     {
         QTest::addColumn<QString>("grille");
