@@ -170,6 +170,38 @@ private Q_SLOTS:
         QTEST(Symboles::acceptable(texte), "accepte");
     }
 
+    // The candidate text lists the symbols of the set in the board's order,
+    // as written in the table: one symbol, all of them, some, none, and on a
+    // board of more than 64 symbols positions past the first word.
+    void texteCandidats_data()
+    {
+        QString grand;
+        for (char16_t k = 0; k < 81; ++k)
+            grand += QChar(char16_t(0x100 + k));
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("un") << u"aBc9"_s << QList<int>{1} << u"B"_s;
+        QTest::newRow("tous") << u"aBc9"_s << QList<int>{3, 0, 2, 1} << u"aBc9"_s;
+        QTest::newRow("certains") << u"aBc9"_s << QList<int>{3, 0} << u"a9"_s;
+        QTest::newRow("aucun") << u"aBc9"_s << QList<int>{} << QString();
+        QTest::newRow("81, un au-delà de 64") << grand << QList<int>{70} << grand.mid(70, 1);
+        QTest::newRow("81, tous") << grand << [] { QList<int> t; for (int p = 0; p < 81; ++p) t << p; return t; }()
+                                  << grand;
+        QTest::newRow("81, des deux mots") << grand << QList<int>{80, 2, 64, 63}
+                                           << grand.mid(2, 1) + grand.mid(63, 2) + grand.mid(80, 1);
+    }
+    void texteCandidats()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(QList<int>, positions);
+        const Symboles table(symboles);
+        Candidats c;
+        for (int p : positions)
+            c.ajouter(p);
+        QTEST(table.texte(c), "texte");
+    }
+
     // A board built from the cells of a finished board (another game, maybe
     // other symbols): the cells that nothing else holds are made new again for
     // the new game, field by field as fresh cells; a cell still held elsewhere
