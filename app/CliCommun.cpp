@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,25 +61,39 @@ QString texteGrille(const QString &argument)
     return texte;
 }
 
-void construirePlateau(PlateauCli &plateau, const QString &symboles)
+Symboles symbolesAcceptes(const QString &symboles)
 {
     if (!Symboles::acceptable(symboles))
         throw ErreurCli{u"Symboles refusés : « %1 » (il faut N symboles distincts, N carré parfait, "
                         u"sans tiret, espace ni caractère de contrôle, tous en Windows-1252)."_s.arg(symboles)};
-    construireGrille(plateau.jeu, symboles);
+    return Symboles(symboles);
+}
+
+void construirePlateau(PlateauCli &plateau, const QString &symboles)
+{
+    construirePlateau(plateau, symbolesAcceptes(symboles));
+}
+
+void construirePlateau(PlateauCli &plateau, const Symboles &symboles, Grille anciennes)
+{
+    construireGrille(plateau.jeu, symboles, std::move(anciennes));
     plateau.jeu.VgMode = 1;
 }
 
-void chargerGrille(PlateauCli &plateau, const QString &grille)
+namespace {
+// Checks a grid for a board of these symbols and calls
+// charger(i, vide, c, etat) for each cell in Index order, before the next cell
+// is checked.
+template<typename Charger>
+void lireCases(const Symboles &symboles, const QString &grille, Charger charger)
 {
-    EtatJeu &jeu = plateau.jeu;
-    const int n = jeu.VmN;
+    const int n = symboles.n();
     const qsizetype nb = qsizetype{n} * n;
     const bool formeFichier = grille.size() == 2 * nb;
     if (!formeFichier && grille.size() != nb)
         throw ErreurCli{u"Longueur de grille incorrecte : %1 caractères, %2 ou %3 attendus pour %4 symboles."_s
                             .arg(grille.size()).arg(nb).arg(2 * nb).arg(n)};
-    const bool zeroVide = jeu.symboles.position(u'0') < 0;
+    const bool zeroVide = symboles.position(u'0') < 0;
     for (qsizetype i = 1; i <= nb; ++i) {
         const QChar c = formeFichier ? grille.at(2 * (i - 1)) : grille.at(i - 1);
         qint32 etat = 0;
@@ -89,10 +104,37 @@ void chargerGrille(PlateauCli &plateau, const QString &grille)
             etat = e.unicode() - u'0';
         }
         const bool vide = formeFichier ? c == u' ' : (c == u'.' || (c == u'0' && zeroVide));
-        if (!vide && jeu.symboles.position(c) < 0)
+        if (!vide && symboles.position(c) < 0)
             throw ErreurCli{u"Caractère « %1 » de la case %2 : ni un symbole ni une case vide."_s.arg(c).arg(i)};
-        jeu.VmGrille[static_cast<std::size_t>(i)]->Load(vide ? QString() : QString(c), etat);
+        charger(i, vide, c, etat);
     }
+}
+
+// A cell's value as a one-character text.  Those of the Latin-1 characters
+// are made once, and every cell holding one shares it.
+QString texteCaractere(QChar c)
+{
+    static const std::array<QString, 256> latin = [] {
+        std::array<QString, 256> textes;
+        for (char16_t u = 0; u < 256; ++u)
+            textes[u] = QString(QChar(u));
+        return textes;
+    }();
+    return c.unicode() < 256 ? latin[c.unicode()] : QString(c);
+}
+} // namespace
+
+void verifierGrille(const Symboles &symboles, const QString &grille)
+{
+    lireCases(symboles, grille, [](qsizetype, bool, QChar, qint32) {});
+}
+
+void chargerGrille(PlateauCli &plateau, const QString &grille)
+{
+    EtatJeu &jeu = plateau.jeu;
+    lireCases(jeu.symboles, grille, [&](qsizetype i, bool vide, QChar c, qint32 etat) {
+        jeu.VmGrille[static_cast<std::size_t>(i)]->Load(vide ? QString() : texteCaractere(c), etat);
+    });
 }
 
 // --fichier F.sud [--partie N] (CliLire.cpp)

@@ -51,11 +51,20 @@ QString texteGrille(const QString &argument);
 // Checks the symbol string as the board construction does, and builds the
 // empty board.
 void construirePlateau(PlateauCli &plateau, const QString &symboles);
+// The table of a symbol string, checked as construirePlateau checks it, for
+// building many boards of the same symbols with the second form, which shares
+// it and may make the cells of a finished board (`anciennes`, see
+// construireGrille) new again.
+Symboles symbolesAcceptes(const QString &symboles);
+void construirePlateau(PlateauCli &plateau, const Symboles &symboles, Grille anciennes = {});
 // Puts a grid into the board's cells with Load.  Two forms: 2·N² characters
 // (per cell its symbol or a space, then its state 0 to 3), or N² characters
 // where "." (and "0" when it is no symbol) is an empty cell and a symbol a
 // given.
 void chargerGrille(PlateauCli &plateau, const QString &grille);
+// Refuses, as chargerGrille does, a grid that does not fit a board of these
+// symbols, without a board.
+void verifierGrille(const Symboles &symboles, const QString &grille);
 
 // A way of giving the grid on the command line.  It takes its own options
 // out of the arguments and builds the board; it returns false, touching

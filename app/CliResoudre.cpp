@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,9 +78,8 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
 
     // Every line is checked before any is solved, so that bad input prints
     // nothing on standard output.
-    PlateauCli essai;
-    construirePlateau(essai, symboles);
-    const qsizetype nb = qsizetype{essai.jeu.VmN} * essai.jeu.VmN;
+    const Symboles table = symbolesAcceptes(symboles);
+    const qsizetype nb = qsizetype{table.n()} * table.n();
     for (qsizetype k = 0; k < lignes.size(); ++k) {
         QString &ligne = lignes[k];
         if (ligne.endsWith(u'\r'))
@@ -87,7 +87,7 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
         if (ligne.size() != nb)
             throw ErreurCli{u"Ligne %1 : %2 caractères, %3 attendus."_s.arg(k + 1).arg(ligne.size()).arg(nb)};
         try {
-            chargerGrille(essai, ligne);
+            verifierGrille(table, ligne);
         } catch (const ErreurCli &e) {
             throw ErreurCli{u"Ligne %1 : %2"_s.arg(k + 1).arg(e.message)};
         }
@@ -100,10 +100,16 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     qint64 resolues = 0, avecSuppositions = 0, nonResolues = 0, insolubles = 0;
     QElapsedTimer chrono;
     chrono.start();
-    QByteArray bloc;
+    QString bloc;
+    // Each line is solved in a game of its own, as if it were alone; only the
+    // symbol table and the cells, made new again, go from one to the next.
+    std::optional<PlateauCli> courant;
     for (qsizetype k = 0; k < lignes.size(); ++k) {
-        PlateauCli plateau;
-        construirePlateau(plateau, symboles);
+        Grille anciennes;
+        if (courant)
+            anciennes = std::move(courant->jeu.VmGrille);
+        PlateauCli &plateau = courant.emplace();
+        construirePlateau(plateau, table, std::move(anciennes));
         chargerGrille(plateau, lignes.at(k));
         const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
         for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
@@ -117,22 +123,19 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
         } else {
             ++nonResolues;
         }
-        QString texte;
-        texte.reserve(nb + bilan.message.size() + 2);
         for (std::size_t i = 1; i < plateau.jeu.VmGrille.size(); ++i) {
             const QString &v = plateau.jeu.VmGrille[i]->ValeurSaisie();
-            texte += v.isEmpty() ? QChar(u'.') : v.at(0);
+            bloc += v.isEmpty() ? QChar(u'.') : v.at(0);
         }
-        texte += u'\t';
-        texte += bilan.message;
-        texte += u'\n';
-        bloc += texte.toUtf8();
-        if (bloc.size() > 1 << 16) {
-            sortie.write(bloc);
-            bloc.clear();
+        bloc += u'\t';
+        bloc += bilan.message;
+        bloc += u'\n';
+        if (bloc.size() > 1 << 15) {
+            sortie.write(bloc.toUtf8());
+            bloc.resize(0);
         }
     }
-    sortie.write(bloc);
+    sortie.write(bloc.toUtf8());
     sortie.flush();
     erreur << lignes.size() << " grilles : " << resolues << " résolues (dont " << avecSuppositions
            << " avec suppositions), " << nonResolues << " non résolues, " << insolubles << " insolubles ; "

@@ -49,6 +49,7 @@ Symboles::Symboles(const QString &texte) : m_texte(texte)
                 m_latin[variante.unicode()] = static_cast<qint16>(p);
         }
         m_autres.insert(c.toCaseFolded().unicode(), static_cast<qint16>(p));
+        m_uns.append(QString(c));
     }
     if (m_n > 0)
         m_geometrie = std::make_shared<const Geometrie>(m_n);
@@ -92,8 +93,12 @@ Geometrie::Geometrie(int n) : m_n(n)
 
 QString Symboles::texte(const Candidats &c) const
 {
-    QString t;
-    t.reserve(c.compte());
-    c.pourChaque([&](int p) { t += m_texte.at(p); });
+    if (c.unSeul())
+        return m_uns.at(c.premier());
+    if (c == m_tous)
+        return m_texte;
+    QString t(c.compte(), Qt::Uninitialized);
+    QChar *d = t.data();
+    c.pourChaque([&](int p) { *d++ = m_texte.at(p); });
     return t;
 }

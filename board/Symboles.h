@@ -2,6 +2,7 @@
 #include "board/Candidats.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
@@ -89,4 +90,7 @@ private:
     std::array<qint16, 256> m_latin;
     QHash<char16_t, qint16> m_autres;
     std::shared_ptr<const Geometrie> m_geometrie;
+    // The text of each symbol alone, shared by the candidate texts of one
+    // symbol.
+    QList<QString> m_uns;
 };

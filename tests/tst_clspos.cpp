@@ -1,5 +1,6 @@
 #include "board/ClsPos.h"
 #include "board/EtatJeu.h"
+#include "board/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QTest>
@@ -167,6 +168,110 @@ private Q_SLOTS:
     {
         QFETCH(QString, texte);
         QTEST(Symboles::acceptable(texte), "accepte");
+    }
+
+    // The candidate text lists the symbols of the set in the board's order,
+    // as written in the table: one symbol, all of them, some, none, and on a
+    // board of more than 64 symbols positions past the first word.
+    void texteCandidats_data()
+    {
+        QString grand;
+        for (char16_t k = 0; k < 81; ++k)
+            grand += QChar(char16_t(0x100 + k));
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("un") << u"aBc9"_s << QList<int>{1} << u"B"_s;
+        QTest::newRow("tous") << u"aBc9"_s << QList<int>{3, 0, 2, 1} << u"aBc9"_s;
+        QTest::newRow("certains") << u"aBc9"_s << QList<int>{3, 0} << u"a9"_s;
+        QTest::newRow("aucun") << u"aBc9"_s << QList<int>{} << QString();
+        QTest::newRow("81, un au-delà de 64") << grand << QList<int>{70} << grand.mid(70, 1);
+        QTest::newRow("81, tous") << grand << [] { QList<int> t; for (int p = 0; p < 81; ++p) t << p; return t; }()
+                                  << grand;
+        QTest::newRow("81, des deux mots") << grand << QList<int>{80, 2, 64, 63}
+                                           << grand.mid(2, 1) + grand.mid(63, 2) + grand.mid(80, 1);
+    }
+    void texteCandidats()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(QList<int>, positions);
+        const Symboles table(symboles);
+        Candidats c;
+        for (int p : positions)
+            c.ajouter(p);
+        QTEST(table.texte(c), "texte");
+    }
+
+    // A board built from the cells of a finished board (another game, maybe
+    // other symbols): the cells that nothing else holds are made new again for
+    // the new game, field by field as fresh cells; a cell still held elsewhere
+    // is left as it is and replaced.
+    void grilleRecyclee_data()
+    {
+        QTest::addColumn<QString>("anciens");
+        QTest::addColumn<bool>("recyclee");
+        QTest::newRow("mêmes symboles") << u"123456789"_s << true;
+        QTest::newRow("autres symboles, même nombre") << u"ABCDEFGHI"_s << true;
+        QTest::newRow("autre nombre") << u"abcd"_s << false;
+    }
+    void grilleRecyclee()
+    {
+        QFETCH(QString, anciens);
+        QFETCH(bool, recyclee);
+        const Symboles table(u"123456789"_s);
+        DialoguesEnregistres dialoguesAnciens, dialogues, dialoguesTemoin;
+        auto ancien = std::make_unique<EtatJeu>(dialoguesAnciens);
+        construireGrille(*ancien, anciens);
+        for (std::size_t i = 1; i < ancien->VmGrille.size(); ++i) {
+            ClsPos &c = *ancien->VmGrille[i];
+            c.Load(anciens.left(1), 2);
+            c.Possible = Candidats::seul(1);
+            c.PossibleDeLaValeur = true;
+            c.SolutionSure = anciens.at(0);
+            c.SolutionPoss = anciens.at(1);
+            c.ajouterExplication(u"La seule place"_s);
+            QVERIFY(c.explicationsSeule());
+            c.Ligne = c.Colonne = c.Carre = 0;
+        }
+        const std::shared_ptr<ClsPos> gardee = ancien->VmGrille[5];
+        ClsPos *premiere = ancien->VmGrille[1].get();
+        Grille anciennes = std::move(ancien->VmGrille);
+        ancien.reset();
+
+        EtatJeu jeu(dialogues);
+        construireGrille(jeu, table, std::move(anciennes));
+        EtatJeu temoin(dialoguesTemoin);
+        construireGrille(temoin, u"123456789"_s);
+
+        QCOMPARE(jeu.VmGrille[1].get() == premiere, recyclee);
+        QVERIFY(jeu.VmGrille[5] != gardee);
+        QCOMPARE(gardee->ValeurSaisie(), anciens.left(1));
+        QCOMPARE(gardee->Explications, u"La seule place\r\n"_s);
+        QCOMPARE(jeu.VmValeurs, u"123456789"_s);
+        QCOMPARE(jeu.VmN, qint16(9));
+        QCOMPARE(jeu.symboles.texte(), u"123456789"_s);
+        QCOMPARE(jeu.symboles.geometrie(), table.geometrie());
+        QCOMPARE(jeu.VmGrille.size(), temoin.VmGrille.size());
+        QVERIFY(!jeu.VmGrille[0]);
+        for (std::size_t i = 1; i < temoin.VmGrille.size(); ++i) {
+            const ClsPos &c = *jeu.VmGrille[i];
+            const ClsPos &t = *temoin.VmGrille[i];
+            QCOMPARE(c.jeu(), &jeu);
+            QCOMPARE(c.Index, t.Index);
+            QCOMPARE(c.Ligne, t.Ligne);
+            QCOMPARE(c.Colonne, t.Colonne);
+            QCOMPARE(c.Carre, t.Carre);
+            QVERIFY(c.Possible == t.Possible);
+            QCOMPARE(c.PossibleDeLaValeur, t.PossibleDeLaValeur);
+            QCOMPARE(c.SolutionSure, t.SolutionSure);
+            QCOMPARE(c.SolutionPoss, t.SolutionPoss);
+            QCOMPARE(c.Explications.isNull(), t.Explications.isNull());
+            QCOMPARE(c.Explications, t.Explications);
+            QCOMPARE(c.explicationsSeule(), false);
+            QCOMPARE(c.Etat, t.Etat);
+            QCOMPARE(c.ValeurSaisie().isNull(), t.ValeurSaisie().isNull());
+            QCOMPARE(c.positionValeur(), t.positionValeur());
+        }
     }
 };
 

@@ -114,6 +114,39 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QVERIFY2(s.erreur.startsWith(message), qPrintable(s.erreur));
     }
+
+    // Each line of a file is solved as if it were alone: the same board and
+    // message as a file of that line only, whatever the lines before it (a
+    // solve with guesses and a step back, an unsolved one, an incorrect one).
+    void lignesSeules_data()
+    {
+        QTest::addColumn<bool>("supposer");
+        QTest::newRow("déduction seule") << false;
+        QTest::newRow("suppositions") << true;
+    }
+    void lignesSeules()
+    {
+        QFETCH(bool, supposer);
+        const QStringList grilles{exemple, difficile, facile, insoluble, difficile, exemple, facile};
+        const auto resoudre = [&](const QStringList &lignes) {
+            QTemporaryFile f;
+            f.open();
+            f.write((lignes.join(u'\n') + u'\n').toLatin1());
+            f.close();
+            QStringList arguments{u"resoudre"_s, u"--lignes"_s, f.fileName()};
+            if (supposer)
+                arguments.append(u"--supposer"_s);
+            const Sortie s = lancerCli(arguments);
+            return s.code == 0 ? QString::fromUtf8(s.sortie).split(u'\n') : QStringList{};
+        };
+        const QStringList ensemble = resoudre(grilles);
+        QCOMPARE(ensemble.size(), grilles.size() + 1);
+        for (qsizetype k = 0; k < grilles.size(); ++k) {
+            const QStringList seule = resoudre({grilles.at(k)});
+            QCOMPARE(seule.size(), 2);
+            QCOMPARE(ensemble.at(k), seule.at(0));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSolveurCli)
