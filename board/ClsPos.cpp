@@ -117,9 +117,12 @@ void ClsPos::setValeur(const QString &v)
         return;
     }
     const bool parmiCandidats = parmiLesCandidats(v);
-    const QString sure = SolutionSureTexte();
+    // The sure symbol's text equals v ignoring case: one character folding
+    // to the same one (no text is built for it).
+    const bool sansSure = SolutionSure.isNull();
+    const bool egalSure = !sansSure && v.size() == 1 && v.at(0).toCaseFolded() == SolutionSure.toCaseFolded();
     if (jeu.VgMode == 1) {
-        if (parmiCandidats && (sure.isEmpty() || egalTexte(sure, v))) {
+        if (parmiCandidats && (sansSure || egalSure)) {
             stocker(v);
             Etat = 0;
         } else {
@@ -128,10 +131,10 @@ void ClsPos::setValeur(const QString &v)
         return;
     }
     stocker(v);
-    if (sure.isEmpty())
+    if (sansSure)
         Etat = parmiCandidats ? 2 : 3;
     else
-        Etat = egalTexte(v, sure) ? 1 : 3;
+        Etat = egalSure ? 1 : 3;
 }
 
 Numerotation numeroter(int index, int n, int racine)
