@@ -42,15 +42,29 @@ namespace {
 
 void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
 {
+    // Row by row in Index order: the row's mask stays in a register, and
+    // consecutive cells update different columns, so the updates do not wait
+    // on one another.  Masks: columns, then rows, then boxes.
     const int n = ctx.n;
+    const int racine = ctx.geo.racine();
     std::fill(masques, masques + 3 * n, 0);
-    for (int i = 1; i <= ctx.nbCases; ++i) {
-        const int p = ctx.montre[static_cast<std::size_t>(i)];
-        if (p < 0)
-            continue;
-        const std::uint64_t b = std::uint64_t{1} << p;
-        for (int code = 0; code < 3; ++code)
-            masques[code * n + ctx.geo.numero(i, code) - 1] |= b;
+    const int *montre = ctx.montre.data() + 1;
+    for (int r = 0; r < n; ++r) {
+        std::uint64_t ligne = 0;
+        std::uint64_t *colonne = masques;
+        std::uint64_t *carre = masques + 2 * n + racine * (r / racine);
+        for (int bc = 0; bc < racine; ++bc, ++carre) {
+            for (int k = 0; k < racine; ++k, ++montre, ++colonne) {
+                const int p = *montre;
+                if (p < 0)
+                    continue;
+                const std::uint64_t b = std::uint64_t{1} << p;
+                ligne |= b;
+                *colonne |= b;
+                *carre |= b;
+            }
+        }
+        masques[n + r] = ligne;
     }
 }
 
