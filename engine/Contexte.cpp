@@ -82,8 +82,11 @@ void Contexte::lireMontre()
     for (int i = 1; i <= nbCases; ++i) {
         const ClsPos &c = *cases[static_cast<std::size_t>(i)];
         const int p = c.positionValeur();
-        const bool visible = c.Etat == 0 || c.Etat == 1 || (c.Etat == 2 && mode3);
-        montre[static_cast<std::size_t>(i)] = (p == -1 || !visible) ? RienMontre : (p >= 0 ? p : MontreAutre);
+        // Without branches: the states of a board's cells follow no pattern
+        // a processor could predict.
+        const bool visible = (static_cast<quint32>(c.Etat) <= 1) | ((c.Etat == 2) & mode3);
+        const int vue = p >= 0 ? p : MontreAutre;
+        montre[static_cast<std::size_t>(i)] = (p != -1) & visible ? vue : RienMontre;
     }
 }
 
