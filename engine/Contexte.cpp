@@ -79,15 +79,18 @@ void Contexte::lireMontre()
 {
     const bool mode3 = jeu.VgMode == 3;
     modeLu = jeu.VgMode;
+    bool nonProuve = false;
     for (int i = 1; i <= nbCases; ++i) {
         const ClsPos &c = *cases[static_cast<std::size_t>(i)];
-        const int p = c.positionValeur();
+        nonProuve |= c.Etat == 2;
         // Without branches: the states of a board's cells follow no pattern
-        // a processor could predict.
-        const bool visible = (static_cast<quint32>(c.Etat) <= 1) | ((c.Etat == 2) & mode3);
-        const int vue = p >= 0 ? p : MontreAutre;
-        montre[static_cast<std::size_t>(i)] = (p != -1) & visible ? vue : RienMontre;
+        // a processor could predict.  The position is the shown value as
+        // montre writes it (MontreAutre is -2, RienMontre -1).
+        const int p = c.positionValeur();
+        const int visible = (static_cast<quint32>(c.Etat) <= 1) | ((c.Etat == 2) & mode3);
+        montre[static_cast<std::size_t>(i)] = p | (visible - 1);
     }
+    nonProuveLu = nonProuve;
 }
 
 QString texteUnite(qint32 code, int numero)

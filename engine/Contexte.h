@@ -69,6 +69,8 @@ struct Contexte
     // mode `modeLu`: the first pass of the next evaluation need not read it.
     bool montreNeuf = false;
     qint32 modeLu = 0;
+    // Whether that reading met an unproven entry (state 2).
+    bool nonProuveLu = false;
     // Scratch of the patterns, kept from one call to the next.
     std::vector<EnregistrementMotif> enregistrements;
     std::vector<qint16> casesEnregistrees;

@@ -55,10 +55,9 @@ void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
         std::uint64_t *carre = masques + 2 * n + racine * (r / racine);
         for (int bc = 0; bc < racine; ++bc, ++carre) {
             for (int k = 0; k < racine; ++k, ++montre, ++colonne) {
+                // Nothing for a cell that shows no symbol, without a branch.
                 const int p = *montre;
-                if (p < 0)
-                    continue;
-                const std::uint64_t b = std::uint64_t{1} << p;
+                const std::uint64_t b = std::uint64_t{p >= 0} << (p & 63);
                 ligne |= b;
                 *colonne |= b;
                 *carre |= b;
@@ -70,30 +69,32 @@ void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
 
 void listePossiblesMot(const Contexte &ctx, ClsPos &c, int index, const std::uint64_t *masques)
 {
+    // Both sets are computed and one is chosen without a branch: a cell
+    // showing a value has it (p < 64 here) or nothing as its candidates.
     const int p = ctx.montre[static_cast<std::size_t>(index)];
-    if (p != RienMontre) {
-        c.PossibleDeLaValeur = true;
-        // p < 64 here: one word, written whole.
-        c.Possible.fixerMot(p >= 0 ? std::uint64_t{1} << p : 0);
-        return;
-    }
-    c.PossibleDeLaValeur = false;
+    const bool montre = p != RienMontre;
     const int n = ctx.n;
     const std::uint64_t exclus = masques[2 * n + ctx.geo.numero(index, 2) - 1]
                                  | masques[n + ctx.geo.numero(index, 1) - 1] | masques[ctx.geo.numero(index, 0) - 1];
-    c.Possible.fixerMot(ctx.symboles.tous().mot() & ~exclus);
+    const std::uint64_t libres = ctx.symboles.tous().mot() & ~exclus;
+    const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
+    const std::uint64_t choix = std::uint64_t{0} - std::uint64_t{montre};
+    c.PossibleDeLaValeur = montre;
+    c.Possible.fixerMot((sienne & choix) | (libres & ~choix));
 }
 
 } // namespace
 
 bool unARemplir(const Contexte &ctx)
 {
+    // Every cell is looked at, without a branch: which cells are empty
+    // follows no pattern a processor could predict.
+    bool oui = false;
     for (int i = 1; i <= ctx.nbCases; ++i) {
         const ClsPos &c = ctx[i];
-        if (c.positionValeur() == -1 && (!c.SolutionSure.isNull() || !c.SolutionPoss.isNull()))
-            return true;
+        oui |= (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
     }
-    return false;
+    return oui;
 }
 
 qint16 nbARemplir(Contexte &ctx)
@@ -201,12 +202,14 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
             if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
                 ctx.lireMontre();
+            // No state changes before the grid check: what the last reading
+            // saw holds for every pass.  (A continuation pass has one pass
+            // only, which ends whatever this says.)
+            if (!VpSuite)
+                nonProuve = ctx.nonProuveLu;
             if (memorisable) {
                 if (const MemoirePasse1::Passe *p = passeGardee(ctx)) {
                     ++ctx.memoire->reprises;
-                    for (int i = 1; i <= ctx.nbCases; ++i)
-                        if (ctx[i].Etat == 2)
-                            nonProuve = true;
                     if (!nonProuve) {
                         reprendre(ctx, *p);
                         break;
@@ -230,8 +233,6 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             }
             for (int i = 1; i <= ctx.nbCases; ++i) {
                 ClsPos &c = ctx[i];
-                if (c.Etat == 2)
-                    nonProuve = true;
                 if (!VpSuite) {
                     // Emptied, keeping its storage for this pass's texts.
                     if (!c.Explications.isEmpty())
@@ -317,43 +318,49 @@ bool valeurRepetee(const Contexte &ctx)
     }
     return false;
 }
-
-bool parmiCandidats(const ClsPos &c)
-{
-    const int p = c.positionValeur();
-    return p >= 0 && c.Possible.contient(p);
-}
 } // namespace
 
 qint16 grilleCheck(Contexte &ctx)
 {
     qint16 resultat = 0;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.GrilleCheck"), [&] {
-        qint16 remplies = 0;
+        // At most N² <= 28561 cells are counted: no 16-bit overflow.
+        int remplies = 0;
         for (int i = 1; i <= ctx.nbCases; ++i) {
             ClsPos &c = ctx[i];
             if (c.Possible.vide()) {
                 resultat = -1;
                 return;
             }
-            const qint32 avant = c.Etat;
-            const bool valeur = c.positionValeur() != -1;
-            if ((c.Etat == 0 || c.Etat == 1) && valeur)
-                remplies = en16(qint64{remplies} + 1);
-            else if (c.Etat == 3 && parmiCandidats(c))
+            const qint32 etat = c.Etat;
+            const int pos = c.positionValeur();
+            const int q = pos & ~(pos >> 31);   // 0 for the empty or unknown value
+            const bool parmi = (pos >= 0) & c.Possible.contient(q);
+            const bool sansSure = c.SolutionSure.isNull();
+            const bool prouve = static_cast<quint32>(etat) <= 1;
+            const bool nonProuve = etat == 2;
+            // Most cells keep their state: a proven or given one, an
+            // unproven entry among the candidates and without a sure symbol,
+            // a wrong one that is still no candidate.  They are counted
+            // without a branch on their state; the others take the full test.
+            if (!((nonProuve & !(parmi & sansSure)) | ((etat == 3) & parmi))) {
+                remplies += (prouve & (pos != -1)) | (nonProuve & parmi & sansSure);
+                continue;
+            }
+            if (etat == 3)
                 c.Etat = 2;
             if (c.Etat == 2) {
-                if (!parmiCandidats(c))
+                if (!parmi)
                     c.Etat = 3;
-                else if (c.SolutionSure.isNull())
-                    remplies = en16(qint64{remplies} + 1);
-                else if (ctx.symboles.position(c.SolutionSure) == c.positionValeur()) {
+                else if (sansSure)
+                    ++remplies;
+                else if (ctx.symboles.position(c.SolutionSure) == pos) {
                     c.Etat = 1;
-                    remplies = en16(qint64{remplies} + 1);
+                    ++remplies;
                 } else
                     c.Etat = 3;
             }
-            if (c.Etat != avant) {
+            if (c.Etat != etat) {
                 resultat = evaluer(ctx, 2, false);
                 return;
             }
