@@ -91,6 +91,7 @@ void ClsPos::setJeu(EtatJeu *jeu)
 void ClsPos::stocker(const QString &v)
 {
     m_valeur = v;
+    m_premier = v.isEmpty() ? QChar() : v.at(0);
     if (v.isEmpty())
         m_position = -1;
     else if (m_jeu) {

@@ -60,6 +60,8 @@ public:
     // The symbol position of the stored value: -1 when empty, -2 when the
     // value is not one of the board's symbols.
     int positionValeur() const { return m_position; }
+    // The first character of the stored value, null when it is empty.
+    QChar premierCaractere() const { return m_premier; }
     // Stores a value and a state with no check, whatever the mode.
     void Load(const QString &LoadValue, qint32 LoadEtat);
 
@@ -74,6 +76,7 @@ private:
     EtatJeu *m_jeu;
     QString m_valeur;
     int m_position = -1;
+    QChar m_premier;
     mutable qsizetype m_tailleVue = 0;
     mutable bool m_seule = false;
 };

@@ -103,6 +103,12 @@ struct Contexte
         for (int code = 0; code < 3; ++code)
             uniteChangee[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] = 1;
     }
+    // marquer(index) when `oui`, without a branch.
+    void marquerSi(int index, bool oui)
+    {
+        for (int code = 0; code < 3; ++code)
+            uniteChangee[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= static_cast<char>(oui);
+    }
     bool changee(qint32 code, int numero) const
     {
         return uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] != 0;

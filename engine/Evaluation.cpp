@@ -120,9 +120,9 @@ const MemoirePasse1::Passe *passeGardee(const Contexte &ctx)
         if (p.montre != ctx.montre)
             continue;
         bool meme = true;
-        for (int i = 1; i <= ctx.nbCases && meme; ++i)
-            meme = ctx.montre[static_cast<std::size_t>(i)] < 0
-                   || ctx[i].ValeurSaisie().at(0) == p.valeurs[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= ctx.nbCases; ++i)
+            meme &= (ctx.montre[static_cast<std::size_t>(i)] < 0)
+                    | (ctx[i].premierCaractere() == p.valeurs[static_cast<std::size_t>(i)]);
         // Every stop of the pass asks whether some empty cell has a deduced
         // symbol: with those cells all filled, it runs to its end as before.
         for (std::size_t k = 0; k < p.deduites.size() && meme; ++k)
@@ -247,7 +247,29 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 }
                 // The naked single; a cell showing a value gets its own value
                 // as typed, since that is its candidate text.
-                if (c.Possible.unSeul()) {
+                if (mot) {
+                    // The same without a branch on the cell: whether the cell
+                    // shows a value or has one candidate follows no pattern a
+                    // processor could predict.
+                    const std::uint64_t m = c.Possible.mot();
+                    const bool seul = (m != 0) & ((m & (m - 1)) == 0);
+                    const int rang = std::countr_zero(m) & -static_cast<int>(seul);   // < n
+                    const char16_t sienne = c.premierCaractere().unicode();
+                    const char16_t symbole = ctx.symboles.symbole(rang).unicode();
+                    const char16_t laSienne = static_cast<char16_t>(0u - static_cast<unsigned>(c.PossibleDeLaValeur));
+                    const QChar s(static_cast<char16_t>((sienne & laSienne) | (symbole & ~laSienne)));
+                    const char16_t siSeul = static_cast<char16_t>(0u - static_cast<unsigned>(seul));
+                    const auto choisir = [&](QChar avant) {
+                        return QChar(static_cast<char16_t>((s.unicode() & siSeul) | (avant.unicode() & ~siSeul)));
+                    };
+                    if (!versSure) {
+                        c.SolutionPoss = choisir(c.SolutionPoss);
+                    } else {
+                        const QChar avant = c.SolutionSure;
+                        c.SolutionSure = choisir(avant);
+                        ctx.marquerSi(i, c.SolutionSure != avant);
+                    }
+                } else if (c.Possible.unSeul()) {
                     const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
                                                          : ctx.symboles.symbole(c.Possible.premier());
                     if (!versSure)
