@@ -78,6 +78,8 @@ public:
 
     // The candidate text: the symbols of the set in the board's order.
     QString texte(const Candidats &c) const;
+    // The text of one symbol, kept by the table.
+    const QString &texteDe(int position) const { return m_uns.at(position); }
     const Candidats &tous() const { return m_tous; }
     // The units of a board of these symbols; null for the empty table.
     const Geometrie *geometrie() const { return m_geometrie.get(); }

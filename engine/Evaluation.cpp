@@ -231,6 +231,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     montresParUnite(ctx, ctx.masques);
                 ctx.toutesChangees();
             }
+            // Whether some empty cell has a deduced symbol once the loop is
+            // done (unARemplir): a cell's fields change only at its turn.
+            bool aRemplir = false;
             for (int i = 1; i <= ctx.nbCases; ++i) {
                 ClsPos &c = ctx[i];
                 if (!VpSuite) {
@@ -279,8 +282,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                         ctx.marquer(i);
                     }
                 }
+                aRemplir |= (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
             }
-            if (unARemplir(ctx))
+            if (aRemplir)
                 break;
             bool change = false;
             for (int j = 1; j <= ctx.n; ++j) {

@@ -38,6 +38,17 @@ bool valeurRepetee(const Grille &grille)
     return false;
 }
 
+// The one-character text of a deduced symbol: the table's own text when it
+// is a symbol as the table writes it (no allocation), else a new one (a
+// value typed in another letter case).
+QString texteDe(const Symboles &symboles, QChar c)
+{
+    const int p = symboles.position(c);
+    if (p >= 0 && symboles.symbole(p) == c)
+        return symboles.texteDe(p);
+    return QString(c);
+}
+
 } // namespace
 
 namespace {
@@ -61,10 +72,10 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                 ClsPos &c = *grille[static_cast<std::size_t>(i)];
                 if (!c.SolutionSure.isNull() && !memeSymbole(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
-                    c.setValeur(QString(c.SolutionSure));
+                    c.setValeur(texteDe(jeu.symboles, c.SolutionSure));
                     ecrit = true;
                 } else if (c.ValeurSaisie().isEmpty() && !c.SolutionPoss.isNull()) {
-                    c.setValeur(QString(c.SolutionPoss));
+                    c.setValeur(texteDe(jeu.symboles, c.SolutionPoss));
                     ecrit = true;
                 }
             }
