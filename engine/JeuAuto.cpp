@@ -70,6 +70,13 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             bool ecrit = false;
             for (qsizetype i = 1; i <= nn; ++i) {
                 ClsPos &c = *grille[static_cast<std::size_t>(i)];
+                // Most cells hold their deduced symbol already, or have none:
+                // they are passed without a branch on their fields.
+                const char16_t v = c.premierCaractere().unicode();
+                const char16_t sure = c.SolutionSure.unicode();
+                const bool unCaractere = c.ValeurSaisie().size() == 1;
+                if (!((sure != 0) & ((v != sure) | !unCaractere)) & !((v == 0) & (c.SolutionPoss.unicode() != 0)))
+                    continue;
                 if (!c.SolutionSure.isNull() && !memeSymbole(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
                     c.setValeur(texteDe(jeu.symboles, c.SolutionSure));
