@@ -109,84 +109,162 @@ const QString &finBase(qint32 code)
 // units; the patterns are then applied in the order their first records
 // would have been made (base type, base unit, symbol, cover type).  All of
 // them are found on the candidates as they stand before any is applied, as
-// there.
+// there.  A pattern that would remove nothing is not kept: applying it
+// changes no cell.
 bool nxnMot(Contexte &ctx)
 {
     using Mot = std::uint64_t;
     bool change = false;
     const int n = ctx.n;
+    const int r = ctx.geo.racine();
     const Geometrie &geo = ctx.geo;
-    const double racine = std::sqrt(static_cast<double>(n));
     const auto bit = [](int p) { return Mot{1} << p; };
+    const auto compte = [](Mot m) { return Candidats::compteMot(m); };
 
-    // The places (ranks) of every symbol in every unit; none for a symbol
-    // shown in the unit.
+    // The places (ranks) of every symbol in every unit, among the cells that
+    // show nothing, in one walk over the board: Index runs along the rows, a
+    // column holds its cells by row, a box (r by r) row by row.  `montres`
+    // holds the symbols each unit shows; a shown symbol makes no record, but
+    // its places still count for what a pattern would remove.
     std::vector<Mot> &lieux = ctx.lieuxMot;
     lieux.assign(static_cast<std::size_t>(3) * n * n, 0);
-    const auto lieuxDe = [&](qint32 base, int u) { return &lieux[(static_cast<std::size_t>(base) * n + u - 1) * n]; };
-    for (qint32 base = 0; base < 3; ++base) {
-        for (int u = 1; u <= n; ++u) {
-            const qint16 *unite = geo.unite(base, u);
-            Mot *pl = lieuxDe(base, u);
-            Mot montres = 0;
-            for (int k = 0; k < n; ++k) {
-                const int i = unite[k];
-                const int p = ctx.montre[static_cast<std::size_t>(i)];
-                if (p >= 0)
-                    montres |= bit(p);
-                else if (p == RienMontre)
-                    for (Mot m = ctx[i].Possible.mot(); m; m &= m - 1)
-                        pl[std::countr_zero(m)] |= bit(k);
+    Mot montres[3 * 64] = {};
+    const auto lieuxDe = [&](qint32 code, int u0) { return &lieux[(static_cast<std::size_t>(code) * n + u0) * n]; };
+    for (int ligne = 0, i = 1; ligne < n; ++ligne) {
+        Mot *pLigne = lieuxDe(Unite::Ligne, ligne);
+        const Mot bLigne = bit(ligne);
+        const int premierCarre = ligne / r * r;
+        const int rangLigne = ligne % r * r;
+        for (int colonne = 0, carre = premierCarre, rangCarre = rangLigne, k = 0; colonne < n; ++colonne, ++i) {
+            const int p = ctx.montre[static_cast<std::size_t>(i)];
+            if (p >= 0) {
+                montres[Unite::Colonne * n + colonne] |= bit(p);
+                montres[Unite::Ligne * n + ligne] |= bit(p);
+                montres[Unite::Carre * n + carre] |= bit(p);
+            } else if (p == RienMontre) {
+                Mot *pColonne = lieuxDe(Unite::Colonne, colonne);
+                Mot *pCarre = lieuxDe(Unite::Carre, carre);
+                const Mot bColonne = bit(colonne);
+                const Mot bCarre = bit(rangCarre);
+                for (Mot m = ctx[i].Possible.mot(); m; m &= m - 1) {
+                    const int s = std::countr_zero(m);
+                    pColonne[s] |= bLigne;
+                    pLigne[s] |= bColonne;
+                    pCarre[s] |= bCarre;
+                }
             }
-            for (Mot m = montres; m; m &= m - 1)
-                pl[std::countr_zero(m)] = 0;
+            ++rangCarre;
+            if (++k == r) {
+                k = 0;
+                ++carre;
+                rangCarre = rangLigne;
+            }
         }
     }
+
+    // The cover units of places in a base unit (number u0 + 1): a row or a
+    // column is covered rank for rank by the other, a box by the r rows or
+    // columns its rows or columns lie in; the r segments of r ranks of a row
+    // or a column lie in r boxes, as do the r rows of a box.
+    const Mot segment = (Mot{1} << r) - 1;
+    const auto segments = [&](Mot l) {
+        Mot c = 0;
+        for (int j = 0; j < r; ++j)
+            if ((l >> (j * r)) & segment)
+                c |= bit(j);
+        return c;
+    };
+    const auto couvertes = [&](qint32 base, int u0, qint32 couverture, Mot l) -> Mot {
+        if (base != Unite::Carre && couverture != Unite::Carre)
+            return l;
+        if (base == Unite::Ligne)
+            return segments(l) << (u0 / r * r);
+        if (base == Unite::Colonne) {
+            Mot c = 0;
+            for (int j = 0; j < r; ++j)
+                if ((l >> (j * r)) & segment)
+                    c |= bit(j * r);
+            return c << (u0 / r);
+        }
+        if (couverture == Unite::Ligne)
+            return segments(l) << (u0 / r * r);
+        Mot c = 0;
+        for (int j = 0; j < r; ++j)
+            c |= l >> (j * r);
+        return (c & segment) << (u0 % r * r);
+    };
 
     std::vector<Contexte::Motif> &motifs = ctx.motifs;
     std::vector<qint16> &membres = ctx.casesEnregistrees;
     motifs.clear();
     membres.clear();
-    qint16 us[64];
-    Mot couvertes[64];
+    int unites[64];
+    Mot places[64];
+    int nombres[64];
+    int us[64];
+    Mot cs[64];
     int nbs[64];
     for (qint32 base = 0; base < 3; ++base) {
         for (int s = 0; s < n; ++s) {
+            // The base units with places for the symbol; a pattern needs two
+            // records, one with two places or more.
+            int nbUnites = 0;
+            bool deux = false;
+            for (int u0 = 0; u0 < n; ++u0) {
+                if ((montres[base * n + u0] >> s) & 1)
+                    continue;
+                const Mot l = lieuxDe(base, u0)[s];
+                if (l == 0)
+                    continue;
+                const int nb = compte(l);
+                deux |= nb >= 2;
+                unites[nbUnites] = u0;
+                places[nbUnites] = l;
+                nombres[nbUnites] = nb;
+                ++nbUnites;
+            }
+            if (nbUnites < 2 || !deux)
+                continue;
             for (qint32 couverture = 0; couverture < 3; ++couverture) {
                 if (couverture == base)
                     continue;
+                const int limite = couverture == Unite::Carre ? r : n;
                 int nbEnr = 0;
-                for (int u = 1; u <= n; ++u) {
-                    const Mot l = lieuxDe(base, u)[s];
-                    if (l == 0)
+                for (int e = 0; e < nbUnites; ++e) {
+                    if (nombres[e] >= limite)
                         continue;
-                    const int nb = Candidats::compteMot(l);
-                    const bool qualifie = couverture == Unite::Carre ? racine > nb : nb < n;
-                    if (!qualifie)
-                        continue;
-                    const qint16 *unite = geo.unite(base, u);
-                    Mot c = 0;
-                    for (Mot m = l; m; m &= m - 1)
-                        c |= bit(geo.numero(unite[std::countr_zero(m)], couverture) - 1);
-                    us[nbEnr] = static_cast<qint16>(u);
-                    couvertes[nbEnr] = c;
-                    nbs[nbEnr] = nb;
+                    us[nbEnr] = unites[e];
+                    cs[nbEnr] = couvertes(base, unites[e], couverture, places[e]);
+                    nbs[nbEnr] = nombres[e];
                     ++nbEnr;
                 }
-                for (int r = 0; r + 1 < nbEnr; ++r) {
-                    if (nbs[r] < 2 || nbs[r] > nbEnr - r)
+                for (int e = 0; e + 1 < nbEnr; ++e) {
+                    const int voulu = nbs[e];
+                    if (voulu < 2 || voulu > nbEnr - e)
                         continue;
-                    int taille = 0;
-                    for (int q = r; q < nbEnr; ++q)
-                        taille += couvertes[q] == couvertes[r];
-                    if (taille != nbs[r])
+                    const Mot c = cs[e];
+                    int taille = 1;
+                    for (int q = e + 1; q < nbEnr && taille <= voulu; ++q)
+                        taille += cs[q] == c;
+                    if (taille != voulu)
+                        continue;
+                    // The cells of the members lie in the cover units: the
+                    // pattern removes something only where these have more.
+                    int dansMembres = 0;
+                    for (int q = e; q < nbEnr; ++q)
+                        if (cs[q] == c)
+                            dansMembres += nbs[q];
+                    int dansCouvertes = 0;
+                    for (Mot m = c; m; m &= m - 1)
+                        dansCouvertes += compte(lieuxDe(couverture, std::countr_zero(m))[s]);
+                    if (dansCouvertes <= dansMembres)
                         continue;
                     const int debut = static_cast<int>(membres.size());
-                    for (int q = r; q < nbEnr; ++q)
-                        if (couvertes[q] == couvertes[r])
-                            membres.push_back(us[q]);
-                    motifs.push_back({((base * n + us[r] - 1) * n + s) * 3 + couverture, s, couverture, base,
-                                      couvertes[r], debut, taille});
+                    for (int q = e; q < nbEnr; ++q)
+                        if (cs[q] == c)
+                            membres.push_back(static_cast<qint16>(us[q] + 1));
+                    motifs.push_back({((base * n + us[e]) * n + s) * 3 + couverture, s, couverture, base, c, debut,
+                                      voulu});
                 }
             }
         }
@@ -199,10 +277,10 @@ bool nxnMot(Contexte &ctx)
     std::vector<char> &dansMotif = ctx.dansMotif;
     dansMotif.assign(static_cast<std::size_t>(ctx.nbCases) + 1, 0);
     const auto marquerMotif = [&](const Contexte::Motif &g, char marque) {
-        for (int r = 0; r < g.nbMembres; ++r) {
-            const int u = membres[static_cast<std::size_t>(g.debutMembres + r)];
+        for (int k = 0; k < g.nbMembres; ++k) {
+            const int u = membres[static_cast<std::size_t>(g.debutMembres + k)];
             const qint16 *unite = geo.unite(g.base, u);
-            for (Mot m = lieuxDe(g.base, u)[g.symbole]; m; m &= m - 1)
+            for (Mot m = lieuxDe(g.base, u - 1)[g.symbole]; m; m &= m - 1)
                 dansMotif[static_cast<std::size_t>(unite[std::countr_zero(m)])] = marque;
         }
     };
@@ -210,10 +288,10 @@ bool nxnMot(Contexte &ctx)
         marquerMotif(g, 1);
         TexteDiffere texte([&] {
             QString t = QStringLiteral("Le ") + ctx.symboles.symbole(g.symbole) + phraseBase(g.base);
-            for (int r = 0; r < g.nbMembres; ++r) {
-                if (r > 0)
+            for (int k = 0; k < g.nbMembres; ++k) {
+                if (k > 0)
                     t += QLatin1StringView(", ");
-                t += QString::number(membres[static_cast<std::size_t>(g.debutMembres + r)]);
+                t += QString::number(membres[static_cast<std::size_t>(g.debutMembres + k)]);
             }
             t += QStringLiteral(" se trouve dans les ") + motCouverture(g.couverture);
             for (Mot m = g.unites; m; m &= m - 1) {

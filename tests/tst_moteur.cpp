@@ -303,6 +303,24 @@ private Q_SLOTS:
         QCOMPARE(p[21].PossibleTexte(), tous);
     }
 
+    // A cover unit that shows the symbol still loses it from a cell that has
+    // it as a candidate: the first pattern above, column 3 showing a 5 at cell
+    // 3, with cell 21 the only one outside the pattern.
+    void nxnCouvertureMontre()
+    {
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21})
+            p.candidats(i, tous);
+        p[3].Load(u"5"_s, 0);
+        p.candidats(3, u"5"_s);
+        const QStringList avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(Plateau::changements(avant, p.instantane()),
+                 pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
+                                 u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
+    }
+
     void explique_data()
     {
         QTest::addColumn<QString>("avant");
