@@ -321,6 +321,54 @@ private Q_SLOTS:
                                  u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
     }
 
+    // NxN keeps the board it last saw from one call to the next and searches
+    // again only the symbols that changed since, in the candidates or in what
+    // a cell shows, or that had a pattern to apply.  Two calls in a row: row 6
+    // first shows a 5 (in cell 54, without candidates), then nothing; then
+    // the board as it was before the pattern was applied.
+    void nxnDeuxAppels()
+    {
+        const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
+                              u"cette colonne dans d'autres lignes que celles spécifiées"_s;
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21, 70})
+            p.candidats(i, tous);
+        p[54].Load(u"5"_s, 0);
+        p.candidats(54, QString());
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        p[54].Load(QString(), 0);
+        QStringList avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+
+        for (int i : {21, 70}) {
+            p.candidats(i, tous);
+            p[i].Explications.clear();
+        }
+        avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+    }
+
+    // Row 6 shows the 5 twice, then once: it still shows it, so the rows
+    // 2 and 6 make no pattern either time.
+    void nxnDeuxFoisMontre()
+    {
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21, 70})
+            p.candidats(i, tous);
+        for (int i : {50, 54}) {
+            p[i].Load(u"5"_s, 0);
+            p.candidats(i, QString());
+        }
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        p[50].Load(QString(), 0);
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(p[21].PossibleTexte(), tous);
+    }
+
     void explique_data()
     {
         QTest::addColumn<QString>("avant");
