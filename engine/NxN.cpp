@@ -109,88 +109,332 @@ const QString &finBase(qint32 code)
 // units; the patterns are then applied in the order their first records
 // would have been made (base type, base unit, symbol, cover type).  All of
 // them are found on the candidates as they stand before any is applied, as
-// there.
+// there.  A pattern that would remove nothing is not kept: applying it
+// changes no cell.
 bool nxnMot(Contexte &ctx)
 {
     using Mot = std::uint64_t;
     bool change = false;
     const int n = ctx.n;
+    const int r = ctx.geo.racine();
     const Geometrie &geo = ctx.geo;
-    const double racine = std::sqrt(static_cast<double>(n));
     const auto bit = [](int p) { return Mot{1} << p; };
+    const auto compte = [](Mot m) { return Candidats::compteMot(m); };
 
-    // The places (ranks) of every symbol in every unit; none for a symbol
-    // shown in the unit.
-    std::vector<Mot> &lieux = ctx.lieuxMot;
-    lieux.assign(static_cast<std::size_t>(3) * n * n, 0);
-    const auto lieuxDe = [&](qint32 base, int u) { return &lieux[(static_cast<std::size_t>(base) * n + u - 1) * n]; };
-    for (qint32 base = 0; base < 3; ++base) {
-        for (int u = 1; u <= n; ++u) {
-            const qint16 *unite = geo.unite(base, u);
-            Mot *pl = lieuxDe(base, u);
-            Mot montres = 0;
-            for (int k = 0; k < n; ++k) {
-                const int i = unite[k];
+    // The places (ranks) of every symbol in every unit, among the cells that
+    // show nothing.  `montreDans` holds, for each unit type and symbol, the
+    // units that show it: those make no record for it, but its places there
+    // still count for what a pattern would remove.
+    //
+    // The search for one symbol reads only its places and where it is shown,
+    // and solving evaluates the same board, or one that differs in a few
+    // cells, again and again.  So `lieuxMot` keeps, from one call to the
+    // next (it goes with the scratch to the next evaluation of the thread),
+    // the board as last seen: what each cell showed, its candidates when it
+    // showed nothing, the places and shown symbols that follow, and the
+    // symbols that had no pattern to apply there.  Every cell is compared
+    // with it; the places follow the cells that differ, and only the symbols
+    // concerned, or that had a pattern, are searched again.  Word 0 holds n
+    // while the memory is whole, word 1 the symbols without a pattern.
+    const int nbCases = ctx.nbCases;
+    const std::size_t tailleLieux = static_cast<std::size_t>(3) * n * n;
+    const std::size_t taille = 2 + 3 * 64 + 2 * tailleLieux + 2 * (static_cast<std::size_t>(nbCases) + 1);
+    std::vector<Mot> &vue = ctx.lieuxMot;
+    if (vue.size() != taille)
+        vue.assign(taille, 0);
+    Mot *const memoire = vue.data();
+    if (memoire[0] != static_cast<Mot>(n))
+        std::fill(memoire, memoire + taille, 0);
+    memoire[0] = 0;
+    Mot *const montreDans = &memoire[2];
+    Mot *const lieux = montreDans + 3 * 64;
+    Mot *const montresParUnite = lieux + tailleLieux;   // how many cells of the unit show the symbol
+    Mot *const candidatsVus = montresParUnite + tailleLieux;   // by Index; none when the cell shows something
+    Mot *const montresVus = candidatsVus + nbCases + 1;   // what `montre` held, plus 2
+    const Mot toutes = n == 64 ? ~Mot{0} : bit(n) - 1;
+    const auto lieuxDe = [&](qint32 code, int u0) { return &lieux[(static_cast<std::size_t>(code) * n + u0) * n]; };
+
+    qint16 differentes[64 * 64];
+    int nbDifferentes = 0;
+    for (int i = 1; i <= nbCases; ++i) {
+        const int p = ctx.montre[static_cast<std::size_t>(i)];
+        const Mot candidats = p == RienMontre ? ctx[i].Possible.mot() : 0;
+        if (candidats != candidatsVus[i] || static_cast<Mot>(p + 2) != montresVus[i])
+            differentes[nbDifferentes++] = static_cast<qint16>(i);
+    }
+    Mot changes = 0;
+    const bool autre = 2 * nbDifferentes > nbCases;
+    if (autre) {
+        // Another board: made again in one walk (Index runs along the rows, a
+        // column holds its cells by row, a box of r by r row by row), every
+        // symbol to be searched.  Cleared in pieces, as small fills are
+        // cheaper than one large one.
+        std::fill(montreDans, montreDans + 3 * 64, 0);
+        std::fill(lieux, lieux + tailleLieux, 0);
+        std::fill(montresParUnite, montresParUnite + tailleLieux, 0);
+        changes = toutes;
+        for (int ligne = 0, i = 1; ligne < n; ++ligne) {
+            Mot *pLigne = lieuxDe(Unite::Ligne, ligne);
+            const Mot bLigne = bit(ligne);
+            const int premierCarre = ligne / r * r;
+            const int rangLigne = ligne % r * r;
+            for (int colonne = 0, carre = premierCarre, rangCarre = rangLigne, k = 0; colonne < n; ++colonne, ++i) {
                 const int p = ctx.montre[static_cast<std::size_t>(i)];
-                if (p >= 0)
-                    montres |= bit(p);
-                else if (p == RienMontre)
-                    for (Mot m = ctx[i].Possible.mot(); m; m &= m - 1)
-                        pl[std::countr_zero(m)] |= bit(k);
+                montresVus[i] = static_cast<Mot>(p + 2);
+                candidatsVus[i] = 0;
+                if (p >= 0) {
+                    const int unites[3] = {colonne, ligne, carre};
+                    for (qint32 code = 0; code < 3; ++code) {
+                        ++montresParUnite[(static_cast<std::size_t>(code) * n + unites[code]) * n + p];
+                        montreDans[code * 64 + p] |= bit(unites[code]);
+                    }
+                } else if (p == RienMontre) {
+                    const Mot candidats = ctx[i].Possible.mot();
+                    candidatsVus[i] = candidats;
+                    Mot *pColonne = lieuxDe(Unite::Colonne, colonne);
+                    Mot *pCarre = lieuxDe(Unite::Carre, carre);
+                    const Mot bColonne = bit(colonne);
+                    const Mot bCarre = bit(rangCarre);
+                    for (Mot m = candidats; m; m &= m - 1) {
+                        const int s = std::countr_zero(m);
+                        pColonne[s] |= bLigne;
+                        pLigne[s] |= bColonne;
+                        pCarre[s] |= bCarre;
+                    }
+                }
+                ++rangCarre;
+                if (++k == r) {
+                    k = 0;
+                    ++carre;
+                    rangCarre = rangLigne;
+                }
             }
-            for (Mot m = montres; m; m &= m - 1)
-                pl[std::countr_zero(m)] = 0;
         }
     }
+    for (int k = 0; k < (autre ? 0 : nbDifferentes); ++k) {
+        const int i = differentes[k];
+        const int p = ctx.montre[static_cast<std::size_t>(i)];
+        const Mot montreVu = static_cast<Mot>(p + 2);
+        if (montreVu != montresVus[i]) {
+            const int avant = static_cast<int>(montresVus[i]) - 2;
+            for (qint32 code = 0; code < 3; ++code) {
+                const int u0 = geo.numero(i, code) - 1;
+                Mot *nb = &montresParUnite[(static_cast<std::size_t>(code) * n + u0) * n];
+                if (avant >= 0 && --nb[avant] == 0)
+                    montreDans[code * 64 + avant] &= ~bit(u0);
+                if (p >= 0 && nb[p]++ == 0)
+                    montreDans[code * 64 + p] |= bit(u0);
+            }
+            if (avant >= 0)
+                changes |= bit(avant);
+            if (p >= 0)
+                changes |= bit(p);
+            montresVus[i] = montreVu;
+        }
+        const Mot candidats = p == RienMontre ? ctx[i].Possible.mot() : 0;
+        if (const Mot d = candidats ^ candidatsVus[i]) {
+            changes |= d;
+            candidatsVus[i] = candidats;
+            Mot *pColonne = lieuxDe(Unite::Colonne, geo.numero(i, Unite::Colonne) - 1);
+            Mot *pLigne = lieuxDe(Unite::Ligne, geo.numero(i, Unite::Ligne) - 1);
+            Mot *pCarre = lieuxDe(Unite::Carre, geo.numero(i, Unite::Carre) - 1);
+            const Mot bColonne = bit(geo.rang(i, Unite::Colonne));
+            const Mot bLigne = bit(geo.rang(i, Unite::Ligne));
+            const Mot bCarre = bit(geo.rang(i, Unite::Carre));
+            for (Mot m = d; m; m &= m - 1) {
+                const int s = std::countr_zero(m);
+                pColonne[s] ^= bColonne;
+                pLigne[s] ^= bLigne;
+                pCarre[s] ^= bCarre;
+            }
+        }
+    }
+    const Mot aChercher = (changes | ~memoire[1]) & toutes;
+    if (aChercher == 0) {
+        memoire[0] = static_cast<Mot>(n);
+        return false;
+    }
+
+    // Where a box meets a row or a column, the places of one unit fall into
+    // r segments of r ranks (or r ranks apart).  Two records of the same
+    // types then have the same cover units exactly when their base units lie
+    // in the same band or stack (`groupe`) and their places touch the same
+    // segments (`valeur`, r bits).  `segments` gathers the r "segment not
+    // empty" bits with one product: the bit of segment j moves by
+    // (r-1)(r-1-j) to (r-1)^2 + j, and no two of the shifted bits meet.
+    const Mot segment = (Mot{1} << r) - 1;
+    Mot debuts = 0;
+    Mot rassembleur = 0;
+    for (int j = 0; j < r; ++j) {
+        debuts |= bit(j * r);
+        rassembleur |= bit((r - 1) * (r - 1 - j));
+    }
+    const int decalage = (r - 1) * (r - 1);
+    const auto segments = [&](Mot l) {
+        Mot t = l;
+        for (int k = 1; k < r; ++k)
+            t |= l >> k;
+        return (((t & debuts) * rassembleur) >> decalage) & segment;
+    };
+    const auto replie = [&](Mot l) {
+        Mot t = 0;
+        for (int j = 0; j < r; ++j)
+            t |= l >> (j * r);
+        return t & segment;
+    };
+    // The cover units themselves (numbers - 1) of a key: the segments are
+    // boxes of the band of a row, rows or columns of the band or stack of a
+    // box, and boxes r apart in the stack of a column.
+    const auto couvertes = [&](qint32 base, int groupe, Mot valeur) {
+        if (base != Unite::Colonne)
+            return valeur << (groupe * r);
+        Mot c = 0;
+        for (Mot m = valeur; m; m &= m - 1)
+            c |= bit(std::countr_zero(m) * r);
+        return c << groupe;
+    };
 
     std::vector<Contexte::Motif> &motifs = ctx.motifs;
     std::vector<qint16> &membres = ctx.casesEnregistrees;
     motifs.clear();
     membres.clear();
-    qint16 us[64];
-    Mot couvertes[64];
+    int unites[64];
+    Mot places[64];
+    int nombres[64];
+    int us[64];
+    Mot cs[64];
     int nbs[64];
+    int cles[64];
+    int tailles[64];
+    // Counters by number of places, and by key (groupe, valeur) of the
+    // records that meet a box; zero between two uses.
+    int parNombre[65] = {};
+    int parCle[8 << 8];
+    std::fill(parCle, parCle + (r << r), 0);
+    Mot trouves = 0;
+
+    // Records e..nbEnr-1 of the triple whose cover units are those of e, the
+    // pattern of e when there are as many as e has places and it would remove
+    // something: the cells of the members lie in the cover units, so it
+    // removes something only where these have more.
+    const auto motif = [&](qint32 base, int s, qint32 couverture, int e, int nbEnr, Mot c, const auto &meme) {
+        const int voulu = nbs[e];
+        int dansMembres = 0;
+        for (int q = e; q < nbEnr; ++q)
+            if (meme(q))
+                dansMembres += nbs[q];
+        int dansCouvertes = 0;
+        for (Mot m = c; m; m &= m - 1)
+            dansCouvertes += compte(lieuxDe(couverture, std::countr_zero(m))[s]);
+        if (dansCouvertes <= dansMembres)
+            return;
+        const int debut = static_cast<int>(membres.size());
+        for (int q = e; q < nbEnr; ++q)
+            if (meme(q))
+                membres.push_back(static_cast<qint16>(us[q] + 1));
+        motifs.push_back({((base * n + us[e]) * n + s) * 3 + couverture, s, couverture, base, c, debut, voulu});
+        trouves |= bit(s);
+    };
+
     for (qint32 base = 0; base < 3; ++base) {
-        for (int s = 0; s < n; ++s) {
+        for (Mot symboles = aChercher; symboles; symboles &= symboles - 1) {
+            const int s = std::countr_zero(symboles);
+            // The base units with places for the symbol.  A pattern needs two
+            // records, one of them with two places or more.
+            int nbUnites = 0;
+            bool deuxPetites = false;   // 2 to r - 1 places
+            int pleines = 0;      // n places
+            bool deux = false;
+            for (Mot m = toutes & ~montreDans[base * 64 + s]; m; m &= m - 1) {
+                const int u0 = std::countr_zero(m);
+                const Mot l = lieuxDe(base, u0)[s];
+                if (l == 0)
+                    continue;
+                const int nb = compte(l);
+                deuxPetites |= nb >= 2 && nb < r;
+                pleines += nb == n;
+                deux |= nb >= 2 && nb < n;
+                unites[nbUnites] = u0;
+                places[nbUnites] = l;
+                nombres[nbUnites] = nb;
+                ++nbUnites;
+            }
+            if (nbUnites < 2 || !deux)
+                continue;
             for (qint32 couverture = 0; couverture < 3; ++couverture) {
                 if (couverture == base)
                     continue;
+                if (base != Unite::Carre && couverture != Unite::Carre) {
+                    // A row by the columns or a column by the rows: the cover
+                    // units are the ranks, so equal cover units mean equal
+                    // numbers of places, and e needs that many from e on.
+                    if (nbUnites - pleines < 2)
+                        continue;
+                    int nbEnr = 0;
+                    for (int e = 0; e < nbUnites; ++e) {
+                        if (nombres[e] == n)
+                            continue;
+                        us[nbEnr] = unites[e];
+                        cs[nbEnr] = places[e];
+                        nbs[nbEnr] = nombres[e];
+                        ++parNombre[nombres[e]];
+                        ++nbEnr;
+                    }
+                    for (int e = 0; e < nbEnr; ++e) {
+                        const int voulu = nbs[e];
+                        const bool possible = voulu >= 2 && parNombre[voulu] >= voulu;
+                        --parNombre[voulu];
+                        if (!possible)
+                            continue;
+                        const Mot c = cs[e];
+                        int taille = 1;
+                        for (int q = e + 1; q < nbEnr && taille <= voulu; ++q)
+                            taille += cs[q] == c;
+                        if (taille == voulu)
+                            motif(base, s, couverture, e, nbEnr, c, [&](int q) { return cs[q] == c; });
+                    }
+                    continue;
+                }
+                // A key belongs to one band or stack, whose r rows, columns or
+                // boxes would leave no place outside a pattern of r records: a
+                // pattern here starts from a record of 2 to r - 1 places, and
+                // only the records of its band or stack can join it.
+                if (!deuxPetites)
+                    continue;
+                const bool versCarre = couverture == Unite::Carre;
+                const bool repli = base == Unite::Carre && couverture == Unite::Colonne;
+                Mot groupes = 0;
+                for (int e = 0; e < nbUnites; ++e)
+                    if (nombres[e] >= 2 && nombres[e] < r)
+                        groupes |= bit(repli ? unites[e] % r : unites[e] / r);
+                const int limite = versCarre ? r : n;
                 int nbEnr = 0;
-                for (int u = 1; u <= n; ++u) {
-                    const Mot l = lieuxDe(base, u)[s];
-                    if (l == 0)
+                for (int e = 0; e < nbUnites; ++e) {
+                    const int u0 = unites[e];
+                    const int groupe = repli ? u0 % r : u0 / r;
+                    if (nombres[e] >= limite || !((groupes >> groupe) & 1))
                         continue;
-                    const int nb = Candidats::compteMot(l);
-                    const bool qualifie = couverture == Unite::Carre ? racine > nb : nb < n;
-                    if (!qualifie)
-                        continue;
-                    const qint16 *unite = geo.unite(base, u);
-                    Mot c = 0;
-                    for (Mot m = l; m; m &= m - 1)
-                        c |= bit(geo.numero(unite[std::countr_zero(m)], couverture) - 1);
-                    us[nbEnr] = static_cast<qint16>(u);
-                    couvertes[nbEnr] = c;
-                    nbs[nbEnr] = nb;
+                    const Mot valeur = repli ? replie(places[e]) : segments(places[e]);
+                    us[nbEnr] = u0;
+                    nbs[nbEnr] = nombres[e];
+                    cles[nbEnr] = static_cast<int>((static_cast<Mot>(groupe) << r) | valeur);
                     ++nbEnr;
                 }
-                for (int r = 0; r + 1 < nbEnr; ++r) {
-                    if (nbs[r] < 2 || nbs[r] > nbEnr - r)
+                for (int e = nbEnr - 1; e >= 0; --e)
+                    tailles[e] = ++parCle[cles[e]];
+                for (int e = 0; e < nbEnr; ++e) {
+                    parCle[cles[e]] = 0;
+                    if (nbs[e] < 2 || nbs[e] >= r || tailles[e] != nbs[e])
                         continue;
-                    int taille = 0;
-                    for (int q = r; q < nbEnr; ++q)
-                        taille += couvertes[q] == couvertes[r];
-                    if (taille != nbs[r])
-                        continue;
-                    const int debut = static_cast<int>(membres.size());
-                    for (int q = r; q < nbEnr; ++q)
-                        if (couvertes[q] == couvertes[r])
-                            membres.push_back(us[q]);
-                    motifs.push_back({((base * n + us[r] - 1) * n + s) * 3 + couverture, s, couverture, base,
-                                      couvertes[r], debut, taille});
+                    const int cle = cles[e];
+                    const Mot c = couvertes(base, cle >> r, static_cast<Mot>(cle) & segment);
+                    motif(base, s, couverture, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
                 }
             }
         }
     }
+    memoire[1] = toutes & ~trouves;
+    memoire[0] = static_cast<Mot>(n);
     if (motifs.empty())
         return false;
     std::sort(motifs.begin(), motifs.end(),
@@ -199,10 +443,10 @@ bool nxnMot(Contexte &ctx)
     std::vector<char> &dansMotif = ctx.dansMotif;
     dansMotif.assign(static_cast<std::size_t>(ctx.nbCases) + 1, 0);
     const auto marquerMotif = [&](const Contexte::Motif &g, char marque) {
-        for (int r = 0; r < g.nbMembres; ++r) {
-            const int u = membres[static_cast<std::size_t>(g.debutMembres + r)];
+        for (int k = 0; k < g.nbMembres; ++k) {
+            const int u = membres[static_cast<std::size_t>(g.debutMembres + k)];
             const qint16 *unite = geo.unite(g.base, u);
-            for (Mot m = lieuxDe(g.base, u)[g.symbole]; m; m &= m - 1)
+            for (Mot m = lieuxDe(g.base, u - 1)[g.symbole]; m; m &= m - 1)
                 dansMotif[static_cast<std::size_t>(unite[std::countr_zero(m)])] = marque;
         }
     };
@@ -210,10 +454,10 @@ bool nxnMot(Contexte &ctx)
         marquerMotif(g, 1);
         TexteDiffere texte([&] {
             QString t = QStringLiteral("Le ") + ctx.symboles.symbole(g.symbole) + phraseBase(g.base);
-            for (int r = 0; r < g.nbMembres; ++r) {
-                if (r > 0)
+            for (int k = 0; k < g.nbMembres; ++k) {
+                if (k > 0)
                     t += QLatin1StringView(", ");
-                t += QString::number(membres[static_cast<std::size_t>(g.debutMembres + r)]);
+                t += QString::number(membres[static_cast<std::size_t>(g.debutMembres + k)]);
             }
             t += QStringLiteral(" se trouve dans les ") + motCouverture(g.couverture);
             for (Mot m = g.unites; m; m &= m - 1) {

@@ -303,6 +303,132 @@ private Q_SLOTS:
         QCOMPARE(p[21].PossibleTexte(), tous);
     }
 
+    // A cover unit that shows the symbol still loses it from a cell that has
+    // it as a candidate: the first pattern above, column 3 showing a 5 at cell
+    // 3, with cell 21 the only one outside the pattern.
+    void nxnCouvertureMontre()
+    {
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21})
+            p.candidats(i, tous);
+        p[3].Load(u"5"_s, 0);
+        p.candidats(3, u"5"_s);
+        const QStringList avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(Plateau::changements(avant, p.instantane()),
+                 pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
+                                 u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
+    }
+
+    // NxN keeps the board it last saw from one call to the next and searches
+    // again only the symbols that changed since, in the candidates or in what
+    // a cell shows, or that had a pattern to apply.  Two calls in a row: row 6
+    // first shows a 5 (in cell 54, without candidates), then nothing; then
+    // the board as it was before the pattern was applied.
+    void nxnDeuxAppels()
+    {
+        const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
+                              u"cette colonne dans d'autres lignes que celles spécifiées"_s;
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21, 70})
+            p.candidats(i, tous);
+        p[54].Load(u"5"_s, 0);
+        p.candidats(54, QString());
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        p[54].Load(QString(), 0);
+        QStringList avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+
+        for (int i : {21, 70}) {
+            p.candidats(i, tous);
+            p[i].Explications.clear();
+        }
+        avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+    }
+
+    // Row 6 shows the 5 twice, then once: it still shows it, so the rows
+    // 2 and 6 make no pattern either time.
+    void nxnDeuxFoisMontre()
+    {
+        Plateau p;
+        p.tousCandidats(u"12346789"_s);
+        for (int i : {12, 16, 48, 52, 21, 70})
+            p.candidats(i, tous);
+        for (int i : {50, 54}) {
+            p[i].Load(u"5"_s, 0);
+            p.candidats(i, QString());
+        }
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        p[50].Load(QString(), 0);
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QCOMPARE(p[21].PossibleTexte(), tous);
+    }
+
+    // Patterns by the far corner of boards of 16, 36 and 64 symbols (boxes
+    // of 4, 6 and 8), for the last symbol: two rows of the last band whose
+    // places lie in its last two boxes, the same seen by the columns, and two
+    // boxes of the last stack whose places lie in its last two columns.
+    void nxnGrandesGrilles_data()
+    {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<QString>("base");
+        for (int r : {4, 6, 8})
+            for (const QString &base : {u"lignes"_s, u"colonnes"_s, u"carrés"_s})
+                QTest::addRow("%d symboles, %s", r * r, qPrintable(base)) << r << base;
+    }
+    void nxnGrandesGrilles()
+    {
+        QFETCH(int, r);
+        QFETCH(QString, base);
+        const int n = r * r;
+        QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+        for (char16_t u = 0xC0; u <= 0xDE; ++u)
+            if (u != 0xD7)
+                symboles += QChar(u);
+        symboles.truncate(n);
+        const QChar x = symboles.at(n - 1);
+        const QString sansX = QString(symboles).remove(x);
+
+        // (row, column) of the places of x, and of those it loses.
+        QList<QPair<int, int>> places, retirees;
+        QString texte;
+        if (base == u"carrés"_s) {
+            places = {{n, n}, {n - 1, n - 1}, {n - r, n}, {n - r - 1, n - 1}, {n - 2 * r, n - 1}, {n - 2 * r, n - r + 1}};
+            retirees = {{n - 2 * r, n - 1}};
+            texte = u"Le %1 des carrés %2, %3 se trouve dans les colonnes %4, %5, ce qui exclut sa présence dans cette "
+                    u"colonne dans d'autres carrés que ceux spécifiés"_s.arg(x).arg(n - r).arg(n).arg(n - 1).arg(n);
+        } else {
+            places = {{n - 1, n - r}, {n - 1, n}, {n, n - r - 1}, {n, n - 1}, {n - 2, n - 2 * r + 1}, {n - 2, n - r + 1}, {n - 2, 1}};
+            retirees = {{n - 2, n - 2 * r + 1}, {n - 2, n - r + 1}};
+            const bool lignes = base == u"lignes"_s;
+            texte = u"Le %1 des %2 %3, %4 se trouve dans les carrés %5, %6, ce qui exclut sa présence dans ce carré dans "
+                    u"d'autres %2 que celles spécifiées"_s.arg(x).arg(base).arg(n - 1).arg(n).arg(lignes ? n - 1 : n - r).arg(n);
+            if (!lignes) {
+                for (QList<QPair<int, int>> *l : {&places, &retirees})
+                    for (QPair<int, int> &c : *l)
+                        std::swap(c.first, c.second);
+            }
+        }
+        const auto index = [n](const QPair<int, int> &c) { return (c.first - 1) * n + c.second; };
+
+        Plateau p(symboles);
+        p.tousCandidats(sansX);
+        for (const QPair<int, int> &c : places)
+            p.candidats(index(c), symboles);
+        const QStringList avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QList<int> cases;
+        for (const QPair<int, int> &c : retirees)
+            cases << index(c);
+        std::sort(cases.begin(), cases.end());
+        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases(cases, sansX + u"::"_s + texte));
+    }
+
     void explique_data()
     {
         QTest::addColumn<QString>("avant");
