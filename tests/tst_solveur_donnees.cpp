@@ -3,10 +3,13 @@
 // one where the set has one.  bench/verifier-donnees checks every line.
 #include "common/DialoguesEnregistres.h"
 #include "engine/JeuAuto.h"
+#include "engine/Suppositions.h"
 #include "tst_solveur_outils.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,6 +24,31 @@ QStringList lignesDe(const QString &chemin)
     if (!lignes.isEmpty() && lignes.last().isEmpty())
         lignes.removeLast();
     return lignes;
+}
+
+// Why the final board's cells differ from what a new evaluation of its values
+// and states gives, or an empty text.  The evaluation runs in a thread of its
+// own, whose scratch storage no earlier evaluation has touched: whatever the
+// engine keeps from one evaluation to the next must not change what it finds.
+QString autreQuUneEvaluationNeuve(EtatJeu &jeu)
+{
+    QString ecart;
+    std::thread([&] {
+        Grille neuve(jeu.VmGrille.size());
+        GrilleCopy(jeu, jeu.VmGrille, neuve);
+        const qint32 mode = jeu.VgMode;
+        jeu.VgMode = Mode::Jeu;
+        Evaluation(jeu, neuve, 2, false);
+        jeu.VgMode = mode;
+        for (std::size_t k = 1; k < neuve.size() && ecart.isEmpty(); ++k) {
+            const ClsPos &a = *jeu.VmGrille[k], &b = *neuve[k];
+            if (a.ValeurSaisie() != b.ValeurSaisie() || a.Etat != b.Etat || a.PossibleTexte() != b.PossibleTexte()
+                || a.SolutionSure != b.SolutionSure || a.SolutionPoss != b.SolutionPoss
+                || a.Explications != b.Explications)
+                ecart = u"case %1 : « %2 » au lieu de « %3 »"_s.arg(k).arg(a.Explications, b.Explications);
+        }
+    }).join();
+    return ecart;
 }
 
 } // namespace
@@ -71,6 +99,8 @@ private Q_SLOTS:
                      qPrintable(ou + u" — "_s + outils::pasUneSolution(symboles, grille, final)));
             if (!solutions.isEmpty())
                 QVERIFY2(final == solutions.at(ligne), qPrintable(ou));
+            const QString ecart = autreQuUneEvaluationNeuve(jeu);
+            QVERIFY2(ecart.isEmpty(), qPrintable(ou + u" — "_s + ecart));
         }
     }
 };
