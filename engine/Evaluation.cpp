@@ -270,7 +270,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     } else {
                         const QChar avant = c.SolutionSure;
                         c.SolutionSure = choisir(avant);
-                        ctx.marquerSi(i, c.SolutionSure != avant);
+                        // A new pass has just marked every unit.
+                        if (VpSuite)
+                            ctx.marquerSi(i, c.SolutionSure != avant);
                     }
                 } else if (c.Possible.unSeul()) {
                     const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
