@@ -2,6 +2,7 @@
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
 #include "engine/JeuAuto.h"
+#include "engine/Techniques.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,6 +79,9 @@ void GrilleCopy(EtatJeu &jeu, const Grille &source, Grille &destination)
         const qsizetype nn = qsizetype{n} * n;
         if (qsizetype(source.size()) <= nn || qsizetype(destination.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
+        const Geometrie *geo = jeu.symboles.geometrie();
+        if (geo && geo->n() != n)
+            geo = nullptr;
         for (qsizetype i = 1; i <= nn; ++i) {
             const std::shared_ptr<ClsPos> &s = source[static_cast<std::size_t>(i)];
             if (!s)
@@ -91,11 +95,18 @@ void GrilleCopy(EtatJeu &jeu, const Grille &source, Grille &destination)
                 d = std::make_shared<ClsPos>(*s);
             if (d->jeu() != &jeu)
                 d->setJeu(&jeu);
-            const Numerotation num = numeroter(static_cast<int>(i), n, racine);
             d->Index = static_cast<qint16>(i);
-            d->Colonne = num.colonne;
-            d->Ligne = num.ligne;
-            d->Carre = num.carre;
+            if (geo) {
+                // The board's own numbering, without the divisions.
+                d->Colonne = geo->numero(static_cast<int>(i), Unite::Colonne);
+                d->Ligne = geo->numero(static_cast<int>(i), Unite::Ligne);
+                d->Carre = geo->numero(static_cast<int>(i), Unite::Carre);
+            } else {
+                const Numerotation num = numeroter(static_cast<int>(i), n, racine);
+                d->Colonne = num.colonne;
+                d->Ligne = num.ligne;
+                d->Carre = num.carre;
+            }
         }
     });
 }
