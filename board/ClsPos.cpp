@@ -3,6 +3,8 @@
 #include "common/Dialogues.h"
 #include "common/Texte.h"
 
+#include <cstring>
+
 QString ClsPos::PossibleTexte() const
 {
     if (PossibleDeLaValeur && !Possible.vide())
@@ -49,11 +51,17 @@ void ClsPos::ajouterExplication(const QString &texte)
     ajouterExplication(texte, contientSeule(texte));
 }
 
-void ClsPos::ajouterExplication(const QString &texte, bool texteSeule)
+void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
     const bool seule = explicationsSeule() || texteSeule;
-    Explications += texte;
-    Explications += QLatin1StringView("\r\n");
+    // One resize, which grows the storage by steps when it must, then the
+    // characters copied in.
+    const qsizetype avant = Explications.size();
+    Explications.resize(avant + texte.size() + 2);
+    char16_t *d = reinterpret_cast<char16_t *>(Explications.data()) + avant;
+    std::memcpy(d, texte.utf16(), static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
+    d[texte.size()] = u'\r';
+    d[texte.size() + 1] = u'\n';
     m_seule = seule;
     m_tailleVue = Explications.size();
 }

@@ -38,9 +38,10 @@ public:
     // until the text changes.
     bool explicationsSeule() const;
     // Appends a text and CR LF to Explications (no check: see Explique).
-    // The second form is told whether the text contains "seule".
+    // The second form is told whether the text contains "seule".  The text
+    // is never Explications itself nor a part of it.
     void ajouterExplication(const QString &texte);
-    void ajouterExplication(const QString &texte, bool texteSeule);
+    void ajouterExplication(QStringView texte, bool texteSeule);
     qint32 Etat = 0;
 
     // Texts of the engine's fields, as the rest of the program shows them.

@@ -21,6 +21,7 @@ struct Reserve
     std::vector<char> dansMotif;
     std::vector<std::uint64_t> lieuxMot;
     std::vector<Contexte::Motif> motifs;
+    std::vector<char16_t> texteSerie;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -39,6 +40,7 @@ void echanger(A &a, B &b)
     a.dansMotif.swap(b.dansMotif);
     a.lieuxMot.swap(b.lieuxMot);
     a.motifs.swap(b.motifs);
+    a.texteSerie.swap(b.texteSerie);
 }
 } // namespace
 
@@ -139,6 +141,56 @@ void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c)
     });
 }
 
+char16_t *ecrireNombre(char16_t *p, int v)
+{
+    char16_t chiffres[11];
+    int k = 11;
+    unsigned int reste = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
+    do {
+        chiffres[--k] = static_cast<char16_t>(u'0' + reste % 10);
+        reste /= 10;
+    } while (reste);
+    if (v < 0)
+        *p++ = u'-';
+    while (k < 11)
+        *p++ = chiffres[k++];
+    return p;
+}
+
+char16_t *ecrireUnite(char16_t *p, qint32 code, int numero)
+{
+    switch (code) {
+    case Unite::Carre: p = ecrire(p, u" du carré "); break;
+    case Unite::Colonne: p = ecrire(p, u" de la colonne "); break;
+    default: p = ecrire(p, u" de la ligne "); break;
+    }
+    return ecrireNombre(p, numero);
+}
+
+char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, std::uint64_t mot)
+{
+    const char16_t *s = QStringView(symboles.texte()).utf16();
+    for (std::uint64_t m = mot; m; m &= m - 1) {
+        if (m != mot)
+            *p++ = u'-';
+        *p++ = s[std::countr_zero(m)];
+    }
+    return p;
+}
+
+char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, const Candidats &c)
+{
+    const char16_t *s = QStringView(symboles.texte()).utf16();
+    bool premier = true;
+    c.pourChaque([&](int k) {
+        if (!premier)
+            *p++ = u'-';
+        premier = false;
+        *p++ = s[k];
+    });
+    return p;
+}
+
 Candidats lieux(const Contexte &ctx, const qint16 *unite, int position)
 {
     Candidats l;
@@ -180,7 +232,7 @@ bool contientSansCasse(QStringView texte, QStringView cherche)
 }
 } // namespace
 
-void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte, bool texteSeule)
+void expliquer(Contexte &ctx, ClsPos &cellule, QStringView texte, bool texteSeule)
 {
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Explique"), [&] {
         if (texte.isEmpty() || cellule.explicationsSeule())

@@ -9,6 +9,7 @@
 #include "engine/Techniques.h"
 
 #include <QString>
+#include <cstring>
 #include <vector>
 
 namespace moteur {
@@ -120,6 +121,10 @@ struct Contexte
     void lireMontre();
     // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
     bool versSure() const { return jeu.VgMode == 1 || jeu.VgMode == 2; }
+
+    // Scratch of the unit check's texts, written in place and handed to
+    // Explique as views, kept from one call to the next.
+    std::vector<char16_t> texteSerie;
 };
 
 // A text built only when a deduction is first recorded with it.
@@ -146,7 +151,7 @@ private:
 // Explique.  Of the engine's texts only the hidden single's contains
 // "seule" (the others are made of fixed words, numbers and one-character
 // symbols between blanks or dashes), so the callers say which it is.
-void expliquer(Contexte &ctx, ClsPos &cellule, const QString &texte, bool texteSeule = false);
+void expliquer(Contexte &ctx, ClsPos &cellule, QStringView texte, bool texteSeule = false);
 
 // Retire on a symbol position; `texte` gives the explanation when needed.
 template <typename Texte>
@@ -179,6 +184,19 @@ QString texteUnite(qint32 code, int numero);
 void ajouterNombre(QString &t, int v);
 void ajouterUnite(QString &t, qint32 code, int numero);
 void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c);
+// The same pieces written at p, which has room for them (a number takes 11
+// characters at most, a unit's name 26, a set of k symbols 2k); each returns
+// the end of what it wrote.
+char16_t *ecrireNombre(char16_t *p, int v);
+char16_t *ecrireUnite(char16_t *p, qint32 code, int numero);
+char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, const Candidats &c);
+char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, std::uint64_t mot);
+template <std::size_t N>
+inline char16_t *ecrire(char16_t *p, const char16_t (&texte)[N])
+{
+    std::memcpy(p, texte, (N - 1) * sizeof(char16_t));
+    return p + (N - 1);
+}
 
 // The unit under test as the texts name it: its own text, written only when
 // a deduction is recorded, or a text given by the caller.

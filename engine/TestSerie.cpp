@@ -1,32 +1,126 @@
 // The unit check: hidden singles, locked candidates, hidden subsets and naked
 // subsets on one box, row or column.
-#include "common/AvecTirets.h"
+//
+// The texts are written in place in the Contexte's scratch (ctx.texteSerie)
+// and handed to Explique as views: at most one text lives there at a time,
+// and Explique copies it into the cell.
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
+
+#include <type_traits>
 
 namespace moteur {
 
 namespace {
 
-QString listeCases(const Contexte &ctx, const qint16 *unite, const Candidats &rangs)
+using Mot = std::uint64_t;
+
+constexpr char16_t Le[] = u"Le ";
+constexpr char16_t LaSequence[] = u"La séquence ";
+constexpr char16_t SeTrouve[] = u" se trouve dans les cases ";
+constexpr char16_t Virgule[] = u", ";
+constexpr char16_t Exclut[] = u", ce qui exclut de cette case les éléments ";
+
+template <std::size_t N>
+constexpr qsizetype longueur(const char16_t (&)[N])
 {
-    QString t;
-    rangs.pourChaque([&](int k) {
-        if (!t.isEmpty())
-            t += QLatin1StringView(", ");
-        t += QString::number(ctx[unite[k]].Index);
-    });
-    return t;
+    return N - 1;
 }
 
-// The Index of the cells of the given ranks, as listeCases writes them.
-void ajouterCases(QString &t, const Contexte &ctx, const qint16 *unite, std::uint64_t rangs)
+// The room a number, a unit's name and one of a list of cases take at most.
+constexpr qsizetype PlaceNombre = 11;
+constexpr qsizetype PlaceUnite = 15 + PlaceNombre;
+constexpr qsizetype PlaceCase = longueur(Virgule) + PlaceNombre;
+
+// The scratch text from `debut` on, with room for `place` characters.
+char16_t *tampon(Contexte &ctx, qsizetype debut, qsizetype place)
 {
-    for (std::uint64_t m = rangs; m; m &= m - 1) {
-        if (m != rangs)
-            t += QLatin1StringView(", ");
-        ajouterNombre(t, ctx[unite[std::countr_zero(m)]].Index);
+    std::vector<char16_t> &t = ctx.texteSerie;
+    const std::size_t fin = static_cast<std::size_t>(debut + place);
+    if (t.size() < fin)
+        t.resize(std::max(fin, 2 * t.size()));
+    return t.data() + debut;
+}
+
+QStringView vue(const Contexte &ctx, const char16_t *fin)
+{
+    return QStringView(ctx.texteSerie.data(), fin);
+}
+
+// A scratch text written only when a deduction is first recorded with it.
+template <typename Ecrire>
+class TexteTampon
+{
+public:
+    TexteTampon(Contexte &ctx, Ecrire ecrire) : m_ctx(ctx), m_ecrire(std::move(ecrire)) {}
+    QStringView operator()()
+    {
+        if (m_longueur < 0)
+            m_longueur = m_ecrire() - m_ctx.texteSerie.data();
+        return QStringView(m_ctx.texteSerie.data(), m_longueur);
     }
+    qsizetype longueur() { return operator()().size(); }
+
+private:
+    Contexte &m_ctx;
+    Ecrire m_ecrire;
+    qsizetype m_longueur = -1;
+};
+
+// "Le <symbole><unité> se trouve dans les cases <places>", the places given
+// by `ecrirePlaces`.
+template <typename Places>
+char16_t *ecrireInference(Contexte &ctx, int position, const NomUnite &uniteTestee, int nbPlaces, Places ecrirePlaces)
+{
+    const qsizetype unite = uniteTestee.texte ? uniteTestee.texte->size() : PlaceUnite;
+    char16_t *p = tampon(ctx, 0, longueur(Le) + 1 + unite + longueur(SeTrouve) + nbPlaces * PlaceCase);
+    p = ecrire(p, Le);
+    *p++ = ctx.symboles.symbole(position).unicode();
+    if (uniteTestee.texte) {
+        std::memcpy(p, uniteTestee.texte->constData(), static_cast<std::size_t>(unite) * sizeof(char16_t));
+        p += unite;
+    } else
+        p = ecrireUnite(p, uniteTestee.code, uniteTestee.numero);
+    p = ecrire(p, SeTrouve);
+    return ecrirePlaces(p);
+}
+
+// "La séquence <symboles><unité> se trouve dans les cases <cases>", the cases
+// being the Index of the cells of ranks `rangs` in the unit.
+template <typename Ensemble, typename Rangs>
+char16_t *ecrireSequence(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, const Ensemble &symboles,
+                         const Rangs &rangs)
+{
+    const qsizetype n = ctx.n;
+    char16_t *p = tampon(ctx, 0, longueur(LaSequence) + 2 * n + PlaceUnite + longueur(SeTrouve) + n * PlaceCase);
+    p = ecrire(p, LaSequence);
+    p = ecrireTirets(p, ctx.symboles, symboles);
+    p = ecrireUnite(p, code, numero);
+    p = ecrire(p, SeTrouve);
+    bool premier = true;
+    const auto uneCase = [&](int k) {
+        if (!premier)
+            p = ecrire(p, Virgule);
+        premier = false;
+        p = ecrireNombre(p, ctx[unite[k]].Index);
+    };
+    if constexpr (std::is_same_v<Rangs, Mot>) {
+        for (Mot m = rangs; m; m &= m - 1)
+            uneCase(std::countr_zero(m));
+    } else
+        rangs.pourChaque(uneCase);
+    return p;
+}
+
+// The hidden subset's text for one of its cells: the sequence's text (the
+// scratch text up to `debut`) and the symbols the cell lost.
+template <typename Ensemble>
+QStringView texteExclusion(Contexte &ctx, qsizetype debut, const Ensemble &retires)
+{
+    char16_t *p = tampon(ctx, debut, longueur(Exclut) + 2 * static_cast<qsizetype>(ctx.n));
+    p = ecrire(p, Exclut);
+    p = ecrireTirets(p, ctx.symboles, retires);
+    return vue(ctx, p);
 }
 
 void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
@@ -38,9 +132,8 @@ void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
         cellule.SolutionSure = s;
         ctx.marquer(cellule.Index);
     }
-    static const QString textes[3] = {QStringLiteral("Seule solution possible  en colonne"),
-                                      QStringLiteral("Seule solution possible  en ligne"),
-                                      QStringLiteral("Seule solution possible  dans le carré")};
+    static constexpr QStringView textes[3] = {u"Seule solution possible  en colonne", u"Seule solution possible  en ligne",
+                                              u"Seule solution possible  dans le carré"};
     expliquer(ctx, cellule, textes[code], true);
 }
 
@@ -72,9 +165,51 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     return change;
 }
 
+// inference on one word, for places given as the ranks `rangs` in the unit
+// (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
+// of that unit that have the symbol, less the places, as ranks.
+bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste, qint16 numeroTeste,
+                  const qint16 *uniteTestee, Mot rangs)
+{
+    bool change = false;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
+        const Geometrie &geo = ctx.geo;
+        const int n = ctx.n;
+        const qint16 *unite = geo.unite(code, numero);
+        Mot avec = 0;
+        for (int k = 0; k < n; ++k)
+            avec |= ((ctx[unite[k]].Possible.mot() >> position) & 1) << k;
+        for (Mot m = rangs; m; m &= m - 1)
+            avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
+        if (avec == 0)
+            return;
+        const NomUnite nom{codeTeste, numeroTeste};
+        TexteTampon texte(ctx, [&] {
+            return ecrireInference(ctx, position, nom, Candidats::compteMot(rangs), [&](char16_t *p) {
+                for (Mot m = rangs; m; m &= m - 1) {
+                    if (m != rangs)
+                        p = ecrire(p, Virgule);
+                    p = ecrireNombre(p, uniteTestee[std::countr_zero(m)]);
+                }
+                return p;
+            });
+        });
+        const Mot bitSymbole = Mot{1} << position;
+        for (Mot m = avec; m; m &= m - 1) {
+            ClsPos &c = ctx[unite[std::countr_zero(m)]];
+            c.Possible = Candidats::deMot(c.Possible.mot() & ~bitSymbole);
+            ctx.marquer(c.Index);
+            change = true;
+            if (!c.explicationsSeule())
+                expliquer(ctx, c, texte());
+        }
+    });
+    return change;
+}
+
 // The same test on one word: the places lie in one unit of another type when
 // they are all among the ranks that share it with the first place.
-bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, std::uint64_t rangs, int position)
+bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs, int position)
 {
     const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
@@ -83,18 +218,15 @@ bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *uni
     const bool carre = code != Unite::Carre && (rangs & ~geo.voisins(code, numero, Unite::Carre, r0)) == 0;
     if (!(ligne || colonne || carre))
         return false;
-    int places[64];
-    int nb = 0;
-    for (std::uint64_t m = rangs; m; m &= m - 1)
-        places[nb++] = unite[std::countr_zero(m)];
-    const NomUnite uniteTestee{code, numero};
+    const int premiere = unite[r0];
     bool change = false;
     if (ligne)
-        change |= inference(ctx, Unite::Ligne, geo.numero(places[0], Unite::Ligne), position, places, nb, uniteTestee);
+        change |= inferenceMot(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
     if (colonne)
-        change |= inference(ctx, Unite::Colonne, geo.numero(places[0], Unite::Colonne), position, places, nb, uniteTestee);
+        change |= inferenceMot(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
+                               rangs);
     if (carre)
-        change |= inference(ctx, Unite::Carre, geo.numero(places[0], Unite::Carre), position, places, nb, uniteTestee);
+        change |= inferenceMot(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
     return change;
 }
 
@@ -105,31 +237,34 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
 {
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
-        TexteDiffere texte([&] {
-            QString t;
-            t.reserve(64 + 6 * nbPlaces);
-            t += QLatin1StringView("Le ");
-            t += ctx.symboles.symbole(position);
-            uniteTestee.ajouter(t);
-            t += QLatin1StringView(" se trouve dans les cases ");
-            for (int k = 0; k < nbPlaces; ++k) {
-                if (k > 0)
-                    t += QLatin1StringView(", ");
-                ajouterNombre(t, places[k]);
-            }
-            return t;
+        TexteTampon texte(ctx, [&] {
+            return ecrireInference(ctx, position, uniteTestee, nbPlaces, [&](char16_t *p) {
+                for (int k = 0; k < nbPlaces; ++k) {
+                    if (k > 0)
+                        p = ecrire(p, Virgule);
+                    p = ecrireNombre(p, places[k]);
+                }
+                return p;
+            });
         });
         const qint16 *unite = ctx.geo.unite(code, numero);
         for (int k = 0; k < ctx.n; ++k) {
             const int i = unite[k];
-            bool place = false;
+            ClsPos &c = ctx[i];
             // Most cells lack the symbol: they are passed before the places are searched.
-            if (!ctx[i].Possible.contient(position))
+            if (!c.Possible.contient(position))
                 continue;
+            bool place = false;
             for (int m = 0; m < nbPlaces && !place; ++m)
                 place = places[m] == i;
-            if (!place)
-                retirer(ctx, ctx[i], position, change, texte);
+            if (place)
+                continue;
+            c.Possible.retirer(position);
+            ctx.marquer(c.Index);
+            change = true;
+            // Explique takes nothing more in such a cell: the text is not built for it.
+            if (!c.explicationsSeule())
+                expliquer(ctx, c, texte());
         }
     });
     return change;
@@ -142,15 +277,17 @@ namespace {
 // of places (ranks in the unit) fits in one.
 bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
 {
-    using Mot = std::uint64_t;
     bool change = false;
     const int n = ctx.n;
     const qint16 *unite = ctx.geo.unite(code, numero);
     const auto bit = [](int p) { return Mot{1} << p; };
     const auto compte = [](Mot m) { return Candidats::compteMot(m); };
 
+    // Step 0, with the candidates of the cells that show nothing: the places
+    // of a symbol are the ranks whose candidates hold it.
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
+    Mot candidats[64];
     for (int s = 0; s < n; ++s)
         places[s] = 0;
     for (int k = 0; k < n; ++k) {
@@ -164,9 +301,13 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
             if (q >= 0)
                 manquants &= ~bit(q);
         }
-        if (p == RienMontre)
-            for (Mot m = c.Possible.mot(); m; m &= m - 1)
+        candidats[k] = 0;
+        if (p == RienMontre) {
+            const Mot cp = c.Possible.mot();
+            candidats[k] = cp;
+            for (Mot m = cp; m; m &= m - 1)
                 places[std::countr_zero(m)] |= bit(k);
+        }
     }
 
     Mot avecListe = 0;
@@ -187,57 +328,57 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
     for (Mot mk = avecListe; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot lk = places[k];
-        // The sequence is among the symbols from k on: too few of them, and
-        // it cannot fill the places.
-        if (compte(lk) > compte(mk))
+        // The symbols whose places are lk are among those every cell of lk
+        // has: mostly k alone, which makes no sequence (lk has two places
+        // or more).
+        Mot avecLesPlaces = mk;
+        for (Mot mr = lk; mr; mr &= mr - 1)
+            avecLesPlaces &= candidats[std::countr_zero(mr)];
+        if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
             continue;
         Mot sequence = 0;
-        for (Mot mm = mk; mm; mm &= mm - 1) {
+        for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
             const int m = std::countr_zero(mm);
             if (places[m] == lk)
                 sequence |= bit(m);
         }
         if (compte(sequence) != compte(lk))
             continue;
-        const Candidats seq = Candidats::deMot(sequence);
-        TexteDiffere texte([&] {
-            QString t;
-            t.reserve(96 + 6 * n);
-            t += QStringView(u"La séquence ");
-            ajouterTirets(t, ctx.symboles, seq);
-            ajouterUnite(t, code, numero);
-            t += QLatin1StringView(" se trouve dans les cases ");
-            ajouterCases(t, ctx, unite, lk);
-            return t;
-        });
+        TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, sequence, lk); });
         for (Mot mr = lk; mr; mr &= mr - 1) {
             ClsPos &c = ctx[unite[std::countr_zero(mr)]];
             if (c.Possible.mot() == sequence && !c.PossibleDeLaValeur)
                 continue;
-            const Candidats retires = Candidats::deMot(c.Possible.mot() & ~sequence);
-            c.Possible = seq;
+            const Mot retires = c.Possible.mot() & ~sequence;
+            c.Possible = Candidats::deMot(sequence);
             c.PossibleDeLaValeur = false;
             ctx.marquer(c.Index);
             change = true;
             if (c.explicationsSeule())
                 continue;
-            QString t = texte();
-            t += QStringView(u", ce qui exclut de cette case les éléments ");
-            ajouterTirets(t, ctx.symboles, retires);
-            expliquer(ctx, c, t);
+            expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
         }
     }
 
+    // Step 3 compares the cells of two candidates or more only: a removal
+    // never gives a cell more.
     Mot possibles[64];
-    for (int k = 0; k < n; ++k)
-        possibles[k] = ctx[unite[k]].Possible.mot();
-    for (int k = 0; k < n - 1; ++k) {
+    Mot plusieurs = 0;
+    for (int k = 0; k < n; ++k) {
+        const Mot P = ctx[unite[k]].Possible.mot();
+        possibles[k] = P;
+        if (P & (P - 1))
+            plusieurs |= bit(k);
+    }
+    for (Mot mk = plusieurs; mk; mk &= mk - 1) {
+        const int k = std::countr_zero(mk);
         const Mot P = possibles[k];
         if ((P & (P - 1)) == 0)
             continue;
         Mot egales = bit(k);
         int nb = 1;
-        for (int m = k + 1; m < n; ++m) {
+        for (Mot mm = mk & (mk - 1); mm; mm &= mm - 1) {
+            const int m = std::countr_zero(mm);
             if (possibles[m] == P) {
                 egales |= bit(m);
                 ++nb;
@@ -245,16 +386,7 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
         }
         if (nb == 1 || nb != compte(P))
             continue;
-        TexteDiffere texte([&] {
-            QString t;
-            t.reserve(96 + 6 * n);
-            t += QStringView(u"La séquence ");
-            ajouterTirets(t, ctx.symboles, Candidats::deMot(P));
-            ajouterUnite(t, code, numero);
-            t += QLatin1StringView(" se trouve dans les cases ");
-            ajouterCases(t, ctx, unite, egales);
-            return t;
-        });
+        TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, P, egales); });
         for (int m = 0; m < n; ++m) {
             if (possibles[m] == P)
                 continue;
@@ -334,11 +466,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
             });
             if (sequence.compte() != lk.compte())
                 return;
-            TexteDiffere texte([&] {
-                return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(sequence))
-                       + texteUnite(code, numero) + QStringLiteral(" se trouve dans les cases ")
-                       + listeCases(ctx, unite, lk);
-            });
+            TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, sequence, lk); });
             lk.pourChaque([&](int r) {
                 ClsPos &c = ctx[unite[r]];
                 if (c.Possible == sequence && !c.PossibleDeLaValeur)
@@ -350,8 +478,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
                 change = true;
                 if (c.explicationsSeule())
                     return;
-                expliquer(ctx, c, texte() + QStringLiteral(", ce qui exclut de cette case les éléments ")
-                                      + AvecTirets(ctx.symboles.texte(retires)));
+                expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
             });
         });
 
@@ -372,10 +499,7 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
             }
             if (compte == 1 || compte != P.compte())
                 continue;
-            TexteDiffere texte([&] {
-                return QStringLiteral("La séquence ") + AvecTirets(ctx.symboles.texte(P)) + texteUnite(code, numero)
-                       + QStringLiteral(" se trouve dans les cases ") + listeCases(ctx, unite, egales);
-            });
+            TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, P, egales); });
             // Retire of each symbol of P in turn: only the first removal from
             // a cell can record the text, the next ones find it there (or
             // find "seule" there, as the first one did).
