@@ -54,10 +54,13 @@ void ClsPos::ajouterExplication(const QString &texte)
 void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
     const bool seule = explicationsSeule() || texteSeule;
-    // One resize, which grows the storage by steps when it must, then the
-    // characters copied in.
+    // The characters copied in place.  A cell records a few texts in a
+    // pass: storage made for the first one has room for some more.
     const qsizetype avant = Explications.size();
-    Explications.resize(avant + texte.size() + 2);
+    const qsizetype apres = avant + texte.size() + 2;
+    if (Explications.capacity() < apres || !Explications.isDetached())
+        Explications.reserve(4 * apres);
+    Explications.resize(apres);
     char16_t *d = reinterpret_cast<char16_t *>(Explications.data()) + avant;
     std::memcpy(d, texte.utf16(), static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
     d[texte.size()] = u'\r';

@@ -143,8 +143,15 @@ void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c)
 
 char16_t *ecrireNombre(char16_t *p, int v)
 {
-    char16_t chiffres[11];
-    int k = 11;
+    // Most numbers of the texts are below 100.
+    if (v >= 0 && v < 100) {
+        if (v >= 10)
+            *p++ = static_cast<char16_t>(u'0' + v / 10);
+        *p++ = static_cast<char16_t>(u'0' + v % 10);
+        return p;
+    }
+    char16_t chiffres[10];
+    int k = 10;
     unsigned int reste = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
     do {
         chiffres[--k] = static_cast<char16_t>(u'0' + reste % 10);
@@ -152,8 +159,9 @@ char16_t *ecrireNombre(char16_t *p, int v)
     } while (reste);
     if (v < 0)
         *p++ = u'-';
-    while (k < 11)
-        *p++ = chiffres[k++];
+    do
+        *p++ = chiffres[k];
+    while (++k < 10);
     return p;
 }
 

@@ -275,7 +275,7 @@ namespace {
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
 // of places (ranks in the unit) fits in one.
-bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
+[[gnu::noinline]] bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
     const int n = ctx.n;
@@ -288,6 +288,7 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
     Mot candidats[64];
+    Mot montrees = 0;
     for (int s = 0; s < n; ++s)
         places[s] = 0;
     for (int k = 0; k < n; ++k) {
@@ -302,7 +303,9 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
                 manquants &= ~bit(q);
         }
         candidats[k] = 0;
-        if (p == RienMontre) {
+        if (p != RienMontre)
+            montrees |= bit(k);
+        else {
             const Mot cp = c.Possible.mot();
             candidats[k] = cp;
             for (Mot m = cp; m; m &= m - 1)
@@ -331,11 +334,12 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
         // The symbols whose places are lk are among those every cell of lk
         // has: mostly k alone, which makes no sequence (lk has two places
         // or more).
-        Mot avecLesPlaces = mk;
-        for (Mot mr = lk; mr; mr &= mr - 1)
-            avecLesPlaces &= candidats[std::countr_zero(mr)];
+        const Mot apres = lk & (lk - 1);
+        Mot avecLesPlaces = mk & candidats[std::countr_zero(lk)] & candidats[std::countr_zero(apres)];
         if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
             continue;
+        for (Mot mr = apres & (apres - 1); mr; mr &= mr - 1)
+            avecLesPlaces &= candidats[std::countr_zero(mr)];
         Mot sequence = 0;
         for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
             const int m = std::countr_zero(mm);
@@ -361,7 +365,10 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
     }
 
     // Step 3 compares the cells of two candidates or more only: a removal
-    // never gives a cell more.
+    // never gives a cell more.  Nor does any step give a cell that shows
+    // nothing a candidate it did not have in step 0, so a cell whose
+    // candidates are P is among the places of every symbol of P, or shows
+    // a value.
     Mot possibles[64];
     Mot plusieurs = 0;
     for (int k = 0; k < n; ++k) {
@@ -375,9 +382,14 @@ bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
         const Mot P = possibles[k];
         if ((P & (P - 1)) == 0)
             continue;
+        const Mot Q = P & (P - 1);
+        const Mot autres =
+            mk & (mk - 1) & ((places[std::countr_zero(P)] & places[std::countr_zero(Q)]) | montrees);
+        if (autres == 0)
+            continue;
         Mot egales = bit(k);
         int nb = 1;
-        for (Mot mm = mk & (mk - 1); mm; mm &= mm - 1) {
+        for (Mot mm = autres; mm; mm &= mm - 1) {
             const int m = std::countr_zero(mm);
             if (possibles[m] == P) {
                 egales |= bit(m);
