@@ -284,11 +284,15 @@ namespace {
     const auto compte = [](Mot m) { return Candidats::compteMot(m); };
 
     // Step 0, with the candidates of the cells that show nothing: the places
-    // of a symbol are the ranks whose candidates hold it.
+    // of a symbol are the ranks whose candidates hold it.  The candidates of
+    // every cell are kept for step 3, which reads them again only when a
+    // step before it may have changed them.
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
     Mot candidats[64];
+    Mot possibles[64];
     Mot montrees = 0;
+    Mot plusieurs = 0;
     for (int s = 0; s < n; ++s)
         places[s] = 0;
     for (int k = 0; k < n; ++k) {
@@ -302,16 +306,20 @@ namespace {
             if (q >= 0)
                 manquants &= ~bit(q);
         }
+        const Mot cp = c.Possible.mot();
+        possibles[k] = cp;
+        if (cp & (cp - 1))
+            plusieurs |= bit(k);
         candidats[k] = 0;
         if (p != RienMontre)
             montrees |= bit(k);
         else {
-            const Mot cp = c.Possible.mot();
             candidats[k] = cp;
             for (Mot m = cp; m; m &= m - 1)
                 places[std::countr_zero(m)] |= bit(k);
         }
     }
+    bool relire = false;
 
     Mot avecListe = 0;
     for (Mot m = manquants; m; m &= m - 1) {
@@ -322,8 +330,10 @@ namespace {
         if ((l & (l - 1)) == 0)
             seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
         else {
-            if (confinementMot(ctx, code, numero, unite, l, s))
+            if (confinementMot(ctx, code, numero, unite, l, s)) {
                 change = true;
+                relire = true;
+            }
             avecListe |= bit(s);
         }
     }
@@ -358,6 +368,7 @@ namespace {
             c.PossibleDeLaValeur = false;
             ctx.marquer(c.Index);
             change = true;
+            relire = true;
             if (c.explicationsSeule())
                 continue;
             expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
@@ -369,13 +380,14 @@ namespace {
     // nothing a candidate it did not have in step 0, so a cell whose
     // candidates are P is among the places of every symbol of P, or shows
     // a value.
-    Mot possibles[64];
-    Mot plusieurs = 0;
-    for (int k = 0; k < n; ++k) {
-        const Mot P = ctx[unite[k]].Possible.mot();
-        possibles[k] = P;
-        if (P & (P - 1))
-            plusieurs |= bit(k);
+    if (relire) {
+        plusieurs = 0;
+        for (int k = 0; k < n; ++k) {
+            const Mot P = ctx[unite[k]].Possible.mot();
+            possibles[k] = P;
+            if (P & (P - 1))
+                plusieurs |= bit(k);
+        }
     }
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
