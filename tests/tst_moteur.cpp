@@ -167,6 +167,17 @@ private Q_SLOTS:
         QTest::newRow("seule solution, puis rien n'est ajouté")
             << 1 << 1 << (fois(u"12345678"_s, 4) + QStringList{tous} + fois(u"12345678"_s, 4)) << QStringList{} << true
             << QStringList{u"5:9:9:Seule solution possible  en ligne"_s};
+        // The hidden pair takes 4 out of cell 1; the naked pair 4-5 then
+        // finds nothing more to take there.
+        QTest::newRow("paire cachée, puis paire nue")
+            << 1 << 1 << QStringList{u"124"_s, u"45"_s, u"3467"_s, u"12"_s, u"3589"_s, u"468"_s, u"45"_s, u"3579"_s, u"46789"_s}
+            << QStringList{} << true
+            << QStringList{u"1:12::La séquence 1-2 de la ligne 1 se trouve dans les cases 1, 4, ce qui exclut de cette case les éléments 4"_s,
+                           u"3:367::La séquence 4-5 de la ligne 1 se trouve dans les cases 2, 7"_s,
+                           u"5:389::La séquence 4-5 de la ligne 1 se trouve dans les cases 2, 7"_s,
+                           u"6:68::La séquence 4-5 de la ligne 1 se trouve dans les cases 2, 7"_s,
+                           u"8:379::La séquence 4-5 de la ligne 1 se trouve dans les cases 2, 7"_s,
+                           u"9:6789::La séquence 4-5 de la ligne 1 se trouve dans les cases 2, 7"_s};
         // 1 and 9 both have cell 73 as their only place: the last one found
         // is the sure symbol, and the text is recorded once.
         QTest::newRow("deux seules solutions dans une case")
@@ -189,6 +200,62 @@ private Q_SLOTS:
         Serie serie;
         GetSerie(p.jeu, code, static_cast<qint16>(numero), serie, p.jeu.VmGrille);
         QTEST(TestSerie(p.jeu, serie, code, p.jeu.VmGrille), "resultat");
+        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
+    // On 16x16 the texts name cells past 99: a hidden pair F-G in row 8,
+    // locked in box 5.
+    void testSerie16x16()
+    {
+        const QString symboles = u"123456789ABCDEFG"_s;
+        const QString sansPaire = u"123456789ABCDE"_s;
+        Plateau p(symboles);
+        p.tousCandidats(symboles);
+        for (int i = 115; i <= 128; ++i)
+            p.candidats(i, sansPaire);
+        const QStringList avant = p.instantane();
+
+        Serie serie;
+        GetSerie(p.jeu, 1, 8, serie, p.jeu.VmGrille);
+        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille));
+        QStringList attendus;
+        for (int i : {65, 66, 67, 68, 81, 82, 83, 84, 97, 98, 99, 100})
+            attendus << QString::number(i) + u":"_s + sansPaire
+                            + u"::Le F de la ligne 8 se trouve dans les cases 113, 114|Le G de la ligne 8 se trouve dans les cases 113, 114"_s;
+        for (int i : {113, 114})
+            attendus << QString::number(i)
+                            + u":FG::La séquence F-G de la ligne 8 se trouve dans les cases 113, 114, ce qui exclut de cette case les éléments "
+                              u"1-2-3-4-5-6-7-8-9-A-B-C-D-E"_s;
+        QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
+    // Inference called with its own places and the text naming the unit
+    // under test.
+    void inference_data()
+    {
+        QTest::addColumn<QList<int>>("sans5");   // the cells of row 1 without 5
+        QTest::addColumn<QString>("texteUnite");
+        QTest::addColumn<bool>("resultat");
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("carré 1 vers ligne 1") << QList<int>{4, 9} << u" du carré 1"_s << true
+                                             << pourCases({1, 5, 6, 7, 8}, u"12346789::Le 5 du carré 1 se trouve dans les cases 2, 3"_s);
+        const QString long_ = u" de la zone "_s + QString(300, u'x');
+        QTest::newRow("texte long") << QList<int>{1, 4, 5, 6, 7, 8} << long_ << true
+                                    << pourCases({9}, u"12346789::Le 5"_s + long_ + u" se trouve dans les cases 2, 3"_s);
+        QTest::newRow("rien à retirer") << QList<int>{1, 4, 5, 6, 7, 8, 9} << u" du carré 1"_s << false << QStringList{};
+    }
+    void inference()
+    {
+        QFETCH(QList<int>, sans5);
+        QFETCH(QString, texteUnite);
+        Plateau p;
+        p.tousCandidats(tous);
+        for (int i : sans5)
+            p.candidats(i, u"12346789"_s);
+        const QStringList avant = p.instantane();
+        QTEST(Inference(p.jeu, 1, 1, u"5"_s, {&p[2], &p[3]}, p.jeu.VmGrille, texteUnite), "resultat");
         QTEST(Plateau::changements(avant, p.instantane()), "changes");
         QVERIFY(p.dialogues.vus.isEmpty());
     }
