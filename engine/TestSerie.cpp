@@ -177,8 +177,8 @@ bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint3
         const int n = ctx.n;
         const qint16 *unite = geo.unite(code, numero);
         Mot avec = 0;
-        for (int k = 0; k < n; ++k)
-            avec |= ((ctx[unite[k]].Possible.mot() >> position) & 1) << k;
+        for (int k = n - 1; k >= 0; --k)
+            avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
         for (Mot m = rangs; m; m &= m - 1)
             avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
         if (avec == 0)
@@ -274,7 +274,8 @@ namespace {
 
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
-// of places (ranks in the unit) fits in one.
+// of places (ranks in the unit) fits in one.  Kept out of testSerie, whose
+// general path would otherwise share its registers.
 [[gnu::noinline]] bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
@@ -295,28 +296,29 @@ namespace {
     Mot plusieurs = 0;
     for (int s = 0; s < n; ++s)
         places[s] = 0;
-    for (int k = 0; k < n; ++k) {
+    Mot bk = 1;
+    for (int k = 0; k < n; ++k, bk <<= 1) {
         const int i = unite[k];
         const ClsPos &c = ctx[i];
         const int p = ctx.montre[static_cast<std::size_t>(i)];
-        if (p >= 0)
-            manquants &= ~bit(p);
+        const Mot cp = c.Possible.mot();
+        possibles[k] = cp;
+        if (cp & (cp - 1))
+            plusieurs |= bk;
         if (!c.SolutionSure.isNull()) {
             const int q = ctx.symboles.position(c.SolutionSure);
             if (q >= 0)
                 manquants &= ~bit(q);
         }
-        const Mot cp = c.Possible.mot();
-        possibles[k] = cp;
-        if (cp & (cp - 1))
-            plusieurs |= bit(k);
-        candidats[k] = 0;
-        if (p != RienMontre)
-            montrees |= bit(k);
-        else {
+        if (p == RienMontre) {
             candidats[k] = cp;
             for (Mot m = cp; m; m &= m - 1)
-                places[std::countr_zero(m)] |= bit(k);
+                places[std::countr_zero(m)] |= bk;
+        } else {
+            candidats[k] = 0;
+            montrees |= bk;
+            if (p >= 0)
+                manquants &= ~bit(p);
         }
     }
     bool relire = false;
