@@ -197,7 +197,7 @@ bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint3
         const Mot bitSymbole = Mot{1} << position;
         for (Mot m = avec; m; m &= m - 1) {
             ClsPos &c = ctx[unite[std::countr_zero(m)]];
-            c.Possible = Candidats::deMot(c.Possible.mot() & ~bitSymbole);
+            c.Possible.fixerMot(c.Possible.mot() & ~bitSymbole);
             ctx.marquer(c.Index);
             change = true;
             if (!c.explicationsSeule())
@@ -366,7 +366,7 @@ namespace {
             if (c.Possible.mot() == sequence && !c.PossibleDeLaValeur)
                 continue;
             const Mot retires = c.Possible.mot() & ~sequence;
-            c.Possible = Candidats::deMot(sequence);
+            c.Possible.fixerMot(sequence);
             c.PossibleDeLaValeur = false;
             ctx.marquer(c.Index);
             change = true;
@@ -421,7 +421,7 @@ namespace {
                 continue;
             ClsPos &c = ctx[unite[m]];
             possibles[m] = reste;
-            c.Possible = Candidats::deMot(reste);
+            c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;
             if (!c.explicationsSeule())
