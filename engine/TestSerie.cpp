@@ -165,6 +165,24 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     return change;
 }
 
+// A set of words kept as one bit each of a word, by a hash: when two words
+// added are equal, `doublon` is set (and sometimes for two different ones).
+struct Empreintes
+{
+    Mot vus1 = 0;
+    Mot vus2 = 0;
+    bool doublon = false;
+    void ajouter(Mot w)
+    {
+        const Mot h = w * 0x9E3779B97F4A7C15ull;
+        const Mot b1 = Mot{1} << (h >> 58);
+        const Mot b2 = Mot{1} << ((h >> 52) & 63);
+        doublon |= (vus1 & b1) != 0 && (vus2 & b2) != 0;
+        vus1 |= b1;
+        vus2 |= b2;
+    }
+};
+
 // inference on one word, for places given as the ranks `rangs` in the unit
 // (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
 // of that unit that have the symbol, less the places, as ranks.
@@ -294,6 +312,7 @@ namespace {
     Mot possibles[64];
     Mot montrees = 0;
     Mot plusieurs = 0;
+    Empreintes candidatsMultiples;
     for (int s = 0; s < n; ++s)
         places[s] = 0;
     Mot bk = 1;
@@ -303,8 +322,10 @@ namespace {
         const int p = ctx.montre[static_cast<std::size_t>(i)];
         const Mot cp = c.Possible.mot();
         possibles[k] = cp;
-        if (cp & (cp - 1))
+        if (cp & (cp - 1)) {
             plusieurs |= bk;
+            candidatsMultiples.ajouter(cp);
+        }
         if (!c.SolutionSure.isNull()) {
             const int q = ctx.symboles.position(c.SolutionSure);
             if (q >= 0)
@@ -323,7 +344,10 @@ namespace {
     }
     bool relire = false;
 
+    // A hidden subset has two symbols of the same places or more: mostly
+    // no two symbols have, and step 2 has nothing to look for.
     Mot avecListe = 0;
+    Empreintes lieuxMultiples;
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         const Mot l = places[s];
@@ -337,10 +361,11 @@ namespace {
                 relire = true;
             }
             avecListe |= bit(s);
+            lieuxMultiples.ajouter(l);
         }
     }
 
-    for (Mot mk = avecListe; mk; mk &= mk - 1) {
+    for (Mot mk = lieuxMultiples.doublon ? avecListe : 0; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot lk = places[k];
         // The symbols whose places are lk are among those every cell of lk
@@ -381,17 +406,21 @@ namespace {
     // never gives a cell more.  Nor does any step give a cell that shows
     // nothing a candidate it did not have in step 0, so a cell whose
     // candidates are P is among the places of every symbol of P, or shows
-    // a value.
+    // a value.  Nor is there a naked subset without two cells of the same
+    // candidates, before any removal of this step.
     if (relire) {
         plusieurs = 0;
+        candidatsMultiples = Empreintes();
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             possibles[k] = P;
-            if (P & (P - 1))
+            if (P & (P - 1)) {
                 plusieurs |= bit(k);
+                candidatsMultiples.ajouter(P);
+            }
         }
     }
-    for (Mot mk = plusieurs; mk; mk &= mk - 1) {
+    for (Mot mk = candidatsMultiples.doublon ? plusieurs : 0; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot P = possibles[k];
         if ((P & (P - 1)) == 0)
