@@ -172,14 +172,18 @@ struct Empreintes
     Mot vus1 = 0;
     Mot vus2 = 0;
     bool doublon = false;
-    void ajouter(Mot w)
+    // Adds w; true when a word equal to w was added before (and sometimes
+    // when none was).
+    bool ajouter(Mot w)
     {
         const Mot h = w * 0x9E3779B97F4A7C15ull;
         const Mot b1 = Mot{1} << (h >> 58);
         const Mot b2 = Mot{1} << ((h >> 52) & 63);
-        doublon |= (vus1 & b1) != 0 && (vus2 & b2) != 0;
+        const bool vu = (vus1 & b1) != 0 && (vus2 & b2) != 0;
+        doublon |= vu;
         vus1 |= b1;
         vus2 |= b2;
+        return vu;
     }
 };
 
@@ -344,10 +348,7 @@ namespace {
     }
     bool relire = false;
 
-    // A hidden subset has two symbols of the same places or more: mostly
-    // no two symbols have, and step 2 has nothing to look for.
     Mot avecListe = 0;
-    Empreintes lieuxMultiples;
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         const Mot l = places[s];
@@ -361,12 +362,22 @@ namespace {
                 relire = true;
             }
             avecListe |= bit(s);
-            lieuxMultiples.ajouter(l);
         }
     }
 
-    for (Mot mk = lieuxMultiples.doublon ? avecListe : 0; mk; mk &= mk - 1) {
-        const int k = std::countr_zero(mk);
+    // A hidden subset starts at a symbol whose places some later symbol
+    // shares: mostly none does.
+    Mot debuts = 0;
+    Empreintes suivants;
+    for (Mot m = avecListe; m;) {
+        const int k = 63 - std::countl_zero(m);
+        m &= ~bit(k);
+        if (suivants.ajouter(places[k]))
+            debuts |= bit(k);
+    }
+    for (Mot md = debuts; md; md &= md - 1) {
+        const int k = std::countr_zero(md);
+        const Mot mk = avecListe & ~(bit(k) - 1);
         const Mot lk = places[k];
         // The symbols whose places are lk are among those every cell of lk
         // has: mostly k alone, which makes no sequence (lk has two places
