@@ -189,22 +189,13 @@ struct Empreintes
 
 // inference on one word, for places given as the ranks `rangs` in the unit
 // (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
-// of that unit that have the symbol, less the places, as ranks.
-bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste, qint16 numeroTeste,
-                  const qint16 *uniteTestee, Mot rangs)
+// of that unit that have the symbol, less the places, as ranks.  Their search
+// is inline and can fail in no way: the trap is set only for the removals.
+[[gnu::noinline]] bool retirerMot(Contexte &ctx, const qint16 *unite, Mot avec, int position, qint32 codeTeste,
+                                  qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
 {
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Inference"), [&] {
-        const Geometrie &geo = ctx.geo;
-        const int n = ctx.n;
-        const qint16 *unite = geo.unite(code, numero);
-        Mot avec = 0;
-        for (int k = n - 1; k >= 0; --k)
-            avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
-        for (Mot m = rangs; m; m &= m - 1)
-            avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
-        if (avec == 0)
-            return;
         const NomUnite nom{codeTeste, numeroTeste};
         TexteTampon texte(ctx, [&] {
             return ecrireInference(ctx, position, nom, Candidats::compteMot(rangs), [&](char16_t *p) {
@@ -227,6 +218,19 @@ bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint3
         }
     });
     return change;
+}
+
+inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste,
+                         qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
+{
+    const Geometrie &geo = ctx.geo;
+    const qint16 *unite = geo.unite(code, numero);
+    Mot avec = 0;
+    for (int k = ctx.n - 1; k >= 0; --k)
+        avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
+    for (Mot m = rangs; m; m &= m - 1)
+        avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
+    return avec != 0 && retirerMot(ctx, unite, avec, position, codeTeste, numeroTeste, uniteTestee, rangs);
 }
 
 // The same test on one word: the places lie in one unit of another type when
