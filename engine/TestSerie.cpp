@@ -234,14 +234,19 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 }
 
 // The same test on one word: the places lie in one unit of another type when
-// they are all among the ranks that share it with the first place.
+// they are all among the ranks that share it with the first place.  Two
+// places or more share no column in a row, nor a row in a column, nor both
+// in a box.
 bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs, int position)
 {
     const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
-    const bool ligne = code != Unite::Ligne && (rangs & ~geo.voisins(code, numero, Unite::Ligne, r0)) == 0;
-    const bool colonne = code != Unite::Colonne && (rangs & ~geo.voisins(code, numero, Unite::Colonne, r0)) == 0;
-    const bool carre = code != Unite::Carre && (rangs & ~geo.voisins(code, numero, Unite::Carre, r0)) == 0;
+    bool ligne = false, colonne = false, carre = false;
+    if (code == Unite::Carre) {
+        ligne = (rangs & ~geo.voisins(code, numero, Unite::Ligne, r0)) == 0;
+        colonne = !ligne && (rangs & ~geo.voisins(code, numero, Unite::Colonne, r0)) == 0;
+    } else
+        carre = (rangs & ~geo.voisins(code, numero, Unite::Carre, r0)) == 0;
     if (!(ligne || colonne || carre))
         return false;
     const int premiere = unite[r0];
