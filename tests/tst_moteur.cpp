@@ -143,6 +143,11 @@ private Q_SLOTS:
             << 2 << 1 << (QStringList{u"12356789"_s, tous, tous} + fois(u"12356789"_s, 6))
             << QStringList{u"4:12356789"_s, u"5:12356789"_s, u"6:12356789"_s, u"7:12356789"_s, u"8:12356789"_s, u"9:12356789"_s}
             << false << QStringList{};
+        QTest::newRow("carré vers colonne")
+            << 2 << 1 << QStringList{tous, u"12356789"_s, u"12356789"_s, u"12356789"_s, u"12356789"_s, u"12356789"_s, tous,
+                                     u"12356789"_s, u"12356789"_s}
+            << QStringList{} << true
+            << pourCases({28, 37, 46, 55, 64, 73}, u"12356789::Le 4 du carré 1 se trouve dans les cases 1, 19"_s);
         QTest::newRow("colonne vers carré")
             << 0 << 3 << (QStringList{tous, u"12346789"_s, tous} + fois(u"12346789"_s, 6)) << QStringList{} << true
             << pourCases({1, 2, 10, 11, 19, 20}, u"12346789::Le 5 de la colonne 3 se trouve dans les cases 3, 21"_s);
