@@ -165,24 +165,20 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     return change;
 }
 
-// A set of words kept as one bit each of a word, by a hash: when two words
+// Words kept as one bit each of a word, chosen by a hash: when two words
 // added are equal, `doublon` is set (and sometimes for two different ones).
 struct Empreintes
 {
-    Mot vus1 = 0;
-    Mot vus2 = 0;
+    Mot vus = 0;
     bool doublon = false;
     // Adds w; true when a word equal to w was added before (and sometimes
     // when none was).
     bool ajouter(Mot w)
     {
-        const Mot h = w * 0x9E3779B97F4A7C15ull;
-        const Mot b1 = Mot{1} << (h >> 58);
-        const Mot b2 = Mot{1} << ((h >> 52) & 63);
-        const bool vu = (vus1 & b1) != 0 && (vus2 & b2) != 0;
+        const Mot b = Mot{1} << ((w * 0x9E3779B97F4A7C15ull) >> 58);
+        const bool vu = (vus & b) != 0;
         doublon |= vu;
-        vus1 |= b1;
-        vus2 |= b2;
+        vus |= b;
         return vu;
     }
 };
