@@ -183,10 +183,8 @@ struct Empreintes
     }
 };
 
-// inference on one word, for places given as the ranks `rangs` in the unit
-// (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
-// of that unit that have the symbol, less the places, as ranks.  Their search
-// is inline and can fail in no way: the trap is set only for the removals.
+// The removals of inferenceMot, from the cells of ranks `avec` of the unit,
+// under inference's trap.
 [[gnu::noinline]] bool retirerMot(Contexte &ctx, const qint16 *unite, Mot avec, int position, qint32 codeTeste,
                                   qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
 {
@@ -216,6 +214,10 @@ struct Empreintes
     return change;
 }
 
+// inference on one word, for places given as the ranks `rangs` in the unit
+// (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
+// of that unit that have the symbol, less the places, as ranks.  Their search
+// can fail in no way: it is done inline, out of the trap.
 inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste,
                          qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
 {
