@@ -315,11 +315,10 @@ namespace {
 
     // Step 0, with the candidates of the cells that show nothing: the places
     // of a symbol are the ranks whose candidates hold it.  The candidates of
-    // every cell are kept for step 3, which reads them again only when a
-    // step before it may have changed them.
+    // every cell are kept for steps 2 and 3; step 3 reads them again only
+    // when a step before it may have changed them.
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
-    Mot candidats[64];
     Mot possibles[64];
     Mot montrees = 0;
     Mot plusieurs = 0;
@@ -343,11 +342,9 @@ namespace {
                 manquants &= ~bit(q);
         }
         if (p == RienMontre) {
-            candidats[k] = cp;
             for (Mot m = cp; m; m &= m - 1)
                 places[std::countr_zero(m)] |= bk;
         } else {
-            candidats[k] = 0;
             montrees |= bk;
             if (p >= 0)
                 manquants &= ~bit(p);
@@ -387,14 +384,14 @@ namespace {
         const Mot mk = avecListe & ~(bit(k) - 1);
         const Mot lk = places[k];
         // The symbols whose places are lk are among those every cell of lk
-        // has: mostly k alone, which makes no sequence (lk has two places
-        // or more).
+        // had in step 0, when the places were found: mostly k alone, which
+        // makes no sequence (lk has two places or more).
         const Mot apres = lk & (lk - 1);
-        Mot avecLesPlaces = mk & candidats[std::countr_zero(lk)] & candidats[std::countr_zero(apres)];
+        Mot avecLesPlaces = mk & possibles[std::countr_zero(lk)] & possibles[std::countr_zero(apres)];
         if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
             continue;
         for (Mot mr = apres & (apres - 1); mr; mr &= mr - 1)
-            avecLesPlaces &= candidats[std::countr_zero(mr)];
+            avecLesPlaces &= possibles[std::countr_zero(mr)];
         Mot sequence = 0;
         for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
             const int m = std::countr_zero(mm);
