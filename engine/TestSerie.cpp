@@ -165,19 +165,16 @@ bool confinement(Contexte &ctx, qint32 code, const qint16 *unite, const Candidat
     return change;
 }
 
-// Words kept as one bit each of a word, chosen by a hash: when two words
-// added are equal, `doublon` is set (and sometimes for two different ones).
+// Words kept as one bit each of a word, chosen by a hash.
 struct Empreintes
 {
     Mot vus = 0;
-    bool doublon = false;
     // Adds w; true when a word equal to w was added before (and sometimes
     // when none was).
     bool ajouter(Mot w)
     {
         const Mot b = Mot{1} << ((w * 0x9E3779B97F4A7C15ull) >> 58);
         const bool vu = (vus & b) != 0;
-        doublon |= vu;
         vus |= b;
         return vu;
     }
@@ -322,7 +319,6 @@ namespace {
     Mot possibles[64];
     Mot montrees = 0;
     Mot plusieurs = 0;
-    Empreintes candidatsMultiples;
     for (int s = 0; s < n; ++s)
         places[s] = 0;
     Mot bk = 1;
@@ -332,10 +328,8 @@ namespace {
         const int p = ctx.montre[static_cast<std::size_t>(i)];
         const Mot cp = c.Possible.mot();
         possibles[k] = cp;
-        if (cp & (cp - 1)) {
+        if (cp & (cp - 1))
             plusieurs |= bk;
-            candidatsMultiples.ajouter(cp);
-        }
         if (!c.SolutionSure.isNull()) {
             const int q = ctx.symboles.position(c.SolutionSure);
             if (q >= 0)
@@ -421,21 +415,17 @@ namespace {
     // never gives a cell more.  Nor does any step give a cell that shows
     // nothing a candidate it did not have in step 0, so a cell whose
     // candidates are P is among the places of every symbol of P, or shows
-    // a value.  Nor is there a naked subset without two cells of the same
-    // candidates, before any removal of this step.
+    // a value.
     if (relire) {
         plusieurs = 0;
-        candidatsMultiples = Empreintes();
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             possibles[k] = P;
-            if (P & (P - 1)) {
+            if (P & (P - 1))
                 plusieurs |= bit(k);
-                candidatsMultiples.ajouter(P);
-            }
         }
     }
-    for (Mot mk = candidatsMultiples.doublon ? plusieurs : 0; mk; mk &= mk - 1) {
+    for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot P = possibles[k];
         if ((P & (P - 1)) == 0)
