@@ -95,52 +95,6 @@ void Contexte::lireMontre()
     nonProuveLu = nonProuve;
 }
 
-QString texteUnite(qint32 code, int numero)
-{
-    QString t;
-    switch (code) {
-    case Unite::Carre: t = QStringLiteral(" du carré "); break;
-    case Unite::Colonne: t = QStringLiteral(" de la colonne "); break;
-    default: t = QStringLiteral(" de la ligne "); break;
-    }
-    return t + QString::number(numero);
-}
-
-void ajouterNombre(QString &t, int v)
-{
-    char chiffres[12];
-    int k = sizeof chiffres;
-    unsigned int reste = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
-    do {
-        chiffres[--k] = static_cast<char>('0' + reste % 10);
-        reste /= 10;
-    } while (reste);
-    if (v < 0)
-        chiffres[--k] = '-';
-    t += QLatin1StringView(chiffres + k, static_cast<qsizetype>(sizeof chiffres) - k);
-}
-
-void ajouterUnite(QString &t, qint32 code, int numero)
-{
-    switch (code) {
-    case Unite::Carre: t += QStringView(u" du carré "); break;
-    case Unite::Colonne: t += QStringView(u" de la colonne "); break;
-    default: t += QStringView(u" de la ligne "); break;
-    }
-    ajouterNombre(t, numero);
-}
-
-void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c)
-{
-    bool premier = true;
-    c.pourChaque([&](int p) {
-        if (!premier)
-            t += u'-';
-        premier = false;
-        t += symboles.symbole(p);
-    });
-}
-
 char16_t *ecrireNombre(char16_t *p, int v)
 {
     // Most numbers of the texts are below 100.

@@ -177,16 +177,10 @@ qint16 evaluer(Contexte &ctx, qint16 passes, bool suite);
 void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &montresParUnite);
 void montresParUnite(const Contexte &ctx, std::vector<Candidats> &masques);
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
-// " du carré 4", " de la colonne 5", " de la ligne 4".
-QString texteUnite(qint32 code, int numero);
-// The pieces of the texts, appended in place: a number in decimal, the unit's
-// name as texteUnite gives it, the symbols of a set between dashes.
-void ajouterNombre(QString &t, int v);
-void ajouterUnite(QString &t, qint32 code, int numero);
-void ajouterTirets(QString &t, const Symboles &symboles, const Candidats &c);
-// The same pieces written at p, which has room for them (a number takes 11
-// characters at most, a unit's name 26, a set of k symbols 2k); each returns
-// the end of what it wrote.
+// The pieces of the texts, written at p, which has room for them: a number
+// in decimal (11 characters at most), the unit's name (" du carré 4",
+// " de la colonne 5", " de la ligne 4": 26 at most), the symbols of a set
+// between dashes (2k for k symbols).  Each returns the end of what it wrote.
 char16_t *ecrireNombre(char16_t *p, int v);
 char16_t *ecrireUnite(char16_t *p, qint32 code, int numero);
 char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, const Candidats &c);
@@ -205,14 +199,6 @@ struct NomUnite
     qint32 code = 0;
     int numero = 0;
     const QString *texte = nullptr;
-    QString operator()() const { return texte ? *texte : texteUnite(code, numero); }
-    void ajouter(QString &t) const
-    {
-        if (texte)
-            t += *texte;
-        else
-            ajouterUnite(t, code, numero);
-    }
 };
 
 bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const int *places, int nbPlaces,
