@@ -147,7 +147,7 @@ void reprendre(Contexte &ctx, const MemoirePasse1::Passe &p)
         if (!c.Explications.isEmpty())
             c.Explications.truncate(0);
         c.explicationsSeule();
-        c.Explications = g.Explications;
+        c.Explications.append(QStringView(p.textes).sliced(g.debutExplications, g.longueurExplications));
     }
 }
 
@@ -160,24 +160,32 @@ void reprendreSures(Contexte &ctx, const MemoirePasse1::Passe &p)
 void garder(Contexte &ctx)
 {
     MemoirePasse1 &m = *ctx.memoire;
-    MemoirePasse1::Passe p;
+    // A new slot while there is room, else the oldest one, whose storage is
+    // reused.
+    MemoirePasse1::Passe *slot;
+    if (m.passes.size() < MemoirePasse1::Capacite) {
+        slot = &m.passes.emplace_back();
+    } else {
+        slot = &m.passes[m.prochaine];
+        m.prochaine = (m.prochaine + 1) % MemoirePasse1::Capacite;
+    }
+    MemoirePasse1::Passe &p = *slot;
     p.montre = ctx.montre;
     p.valeurs.assign(ctx.montre.size(), QChar());
     p.cases.resize(ctx.montre.size());
+    p.deduites.clear();
+    // Some room first: appending to a null text would share the cell's.
+    p.textes.truncate(0);
+    p.textes.reserve(qsizetype{ctx.nbCases} * 48);
     for (int i = 1; i <= ctx.nbCases; ++i) {
         const ClsPos &c = ctx[i];
         if (ctx.montre[static_cast<std::size_t>(i)] >= 0)
             p.valeurs[static_cast<std::size_t>(i)] = c.ValeurSaisie().at(0);
-        p.cases[static_cast<std::size_t>(i)] = {c.Possible, c.PossibleDeLaValeur, c.SolutionSure, c.SolutionPoss,
-                                                c.Explications};
+        p.cases[static_cast<std::size_t>(i)] = {c.Possible,     c.PossibleDeLaValeur,   c.SolutionSure,
+                                                c.SolutionPoss, p.textes.size(), c.Explications.size()};
+        p.textes += c.Explications;
         if (!c.SolutionSure.isNull() || !c.SolutionPoss.isNull())
             p.deduites.push_back(i);
-    }
-    if (m.passes.size() < MemoirePasse1::Capacite) {
-        m.passes.push_back(std::move(p));
-    } else {
-        m.passes[m.prochaine] = std::move(p);
-        m.prochaine = (m.prochaine + 1) % MemoirePasse1::Capacite;
     }
 }
 

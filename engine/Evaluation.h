@@ -27,7 +27,10 @@ public:
         bool PossibleDeLaValeur = false;
         QChar SolutionSure;
         QChar SolutionPoss;
-        QString Explications;
+        // The cell's explanations: a piece of the pass's `textes`.  One text
+        // for the whole board, so that the cells keep their own storage.
+        qsizetype debutExplications = 0;
+        qsizetype longueurExplications = 0;
     };
     struct Passe
     {
@@ -35,6 +38,7 @@ public:
         std::vector<QChar> valeurs;   // the first character of each value shown
         std::vector<Case> cases;      // by Index
         std::vector<int> deduites;    // the cells given a deduced symbol
+        QString textes;               // every cell's explanations, one after the other
     };
     static constexpr std::size_t Capacite = 8;
     std::vector<Passe> passes;        // at most Capacite, the oldest replaced first
