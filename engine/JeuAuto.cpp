@@ -1,8 +1,11 @@
 #include "engine/JeuAuto.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
+#include "engine/Contexte.h"
 #include "engine/Evaluation.h"
 #include "engine/Suppositions.h"
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,11 +63,33 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
         const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
         if (qsizetype(grille.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
+        // One view of the board for every cycle: the cells stay the same
+        // objects, and each evaluation reads again what they show, exactly
+        // as Evaluation does with a view of its own.
+        std::optional<moteur::Contexte> vue;
+        bool sansVue = false;
+        const auto evaluer = [&]() -> qint16 {
+            if (!vue && !sansVue) {
+                // Evaluation's own trap: a board the view refuses gives the
+                // same report, and the result 0, the first time; later
+                // cycles go through Evaluation.
+                piege(jeu.dialogues, u"FRMSudoku.Evaluation"_s, [&] { vue.emplace(jeu, grille); });
+                if (!vue) {
+                    sansVue = true;
+                    return 0;
+                }
+            }
+            if (sansVue)
+                return Evaluation(jeu, grille, 2, false, memoire);
+            vue->memoire = memoire;
+            vue->montreNeuf = false;
+            return moteur::evaluer(*vue, 2, false);
+        };
         for (bool premier = true;; premier = false) {
             if (premier && evaluee)
                 resultat = *evaluee;
             else
-                resultat = Evaluation(jeu, grille, 2, false, memoire);
+                resultat = evaluer();
             if (resultat == -1)
                 return;
             bool ecrit = false;
