@@ -52,10 +52,6 @@ QString texteDe(const Symboles &symboles, QChar c)
     return QString(c);
 }
 
-} // namespace
-
-namespace {
-
 qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire, const qint16 *evaluee)
 {
     qint16 resultat = 0;
