@@ -79,15 +79,10 @@ public:
     const std::uint64_t *mots() const { return m_mots.data(); }
     // Positions below 64 only, as one word: the fast paths of boards of 64
     // symbols or fewer.
-    static Candidats deMot(std::uint64_t mot)
-    {
-        Candidats c;
-        c.m_mots[0] = mot;
-        return c;
-    }
     std::uint64_t mot() const { return m_mots[0]; }
-    // The same as `*this = deMot(mot)`, written word by word: assigning a
-    // whole set built on the stack costs a stalled load on most processors.
+    // Sets the positions of one word, written in place word by word:
+    // assigning a whole set built on the stack costs a stalled load on most
+    // processors.
     void fixerMot(std::uint64_t mot)
     {
         m_mots[0] = mot;

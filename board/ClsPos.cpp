@@ -129,10 +129,8 @@ void ClsPos::setValeur(const QString &v)
         return;
     }
     const bool parmiCandidats = parmiLesCandidats(v);
-    // The sure symbol's text equals v ignoring case: one character folding
-    // to the same one (no text is built for it).
     const bool sansSure = SolutionSure.isNull();
-    const bool egalSure = !sansSure && v.size() == 1 && v.at(0).toCaseFolded() == SolutionSure.toCaseFolded();
+    const bool egalSure = !sansSure && egalCaractere(v, SolutionSure);
     if (jeu.VgMode == 1) {
         if (parmiCandidats && (sansSure || egalSure)) {
             stocker(v);

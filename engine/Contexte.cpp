@@ -153,17 +153,6 @@ char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, const Candidats &c
     return p;
 }
 
-Candidats lieux(const Contexte &ctx, const qint16 *unite, int position)
-{
-    Candidats l;
-    for (int k = 0; k < ctx.n; ++k) {
-        const int i = unite[k];
-        if (ctx.montre[static_cast<std::size_t>(i)] == RienMontre && ctx[i].Possible.contient(position))
-            l.ajouter(k);
-    }
-    return l;
-}
-
 namespace {
 inline char16_t plie(char16_t u)
 {

@@ -99,11 +99,7 @@ struct Contexte
     std::vector<Motif> motifs;
 
     void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
-    void marquer(int index)
-    {
-        for (int code = 0; code < 3; ++code)
-            uniteChangee[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] = 1;
-    }
+    void marquer(int index) { marquerSi(index, true); }
     // marquer(index) when `oui`, without a branch.
     void marquerSi(int index, bool oui)
     {
@@ -169,9 +165,6 @@ inline void retirer(Contexte &ctx, ClsPos &cellule, int position, bool &change, 
     if (!t.isEmpty())
         expliquer(ctx, cellule, t);
 }
-
-// The places of a symbol in a unit, as a set of ranks in the unit.
-Candidats lieux(const Contexte &ctx, const qint16 *unite, int position);
 
 qint16 evaluer(Contexte &ctx, qint16 passes, bool suite);
 void listePossibles(Contexte &ctx, int index, const std::vector<Candidats> &montresParUnite);

@@ -85,15 +85,20 @@ void listePossiblesMot(const Contexte &ctx, ClsPos &c, int index, const std::uin
 
 } // namespace
 
+namespace {
+// An empty cell that has a deduced symbol, tested without a branch: which
+// cells are empty follows no pattern a processor could predict.
+inline bool aRemplir(const ClsPos &c)
+{
+    return (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
+}
+} // namespace
+
 bool unARemplir(const Contexte &ctx)
 {
-    // Every cell is looked at, without a branch: which cells are empty
-    // follows no pattern a processor could predict.
     bool oui = false;
-    for (int i = 1; i <= ctx.nbCases; ++i) {
-        const ClsPos &c = ctx[i];
-        oui |= (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
-    }
+    for (int i = 1; i <= ctx.nbCases; ++i)
+        oui |= aRemplir(ctx[i]);
     return oui;
 }
 
@@ -103,7 +108,7 @@ qint16 nbARemplir(Contexte &ctx)
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.NbARemplir"), [&] {
         for (int i = 1; i <= ctx.nbCases; ++i) {
             const ClsPos &c = ctx[i];
-            if (c.positionValeur() == -1 && (!c.SolutionSure.isNull() || !c.SolutionPoss.isNull()))
+            if (aRemplir(c))
                 nb = en16(qint64{nb} + 1);
         }
     });
@@ -241,7 +246,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             }
             // Whether some empty cell has a deduced symbol once the loop is
             // done (unARemplir): a cell's fields change only at its turn.
-            bool aRemplir = false;
+            bool unARemplirLu = false;
             for (int i = 1; i <= ctx.nbCases; ++i) {
                 ClsPos &c = ctx[i];
                 if (!VpSuite) {
@@ -292,9 +297,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                         ctx.marquer(i);
                     }
                 }
-                aRemplir |= (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
+                unARemplirLu |= aRemplir(c);
             }
-            if (aRemplir)
+            if (unARemplirLu)
                 break;
             bool change = false;
             for (int j = 1; j <= ctx.n; ++j) {

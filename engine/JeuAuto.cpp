@@ -1,6 +1,7 @@
 #include "engine/JeuAuto.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
+#include "common/Texte.h"
 #include "engine/Contexte.h"
 #include "engine/Evaluation.h"
 #include "engine/Suppositions.h"
@@ -10,15 +11,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The stored value equals the symbol, ignoring letter case.
-bool memeSymbole(const QString &valeur, QChar symbole)
-{
-    if (valeur.size() != 1)
-        return false;
-    const QChar v = valeur.at(0);
-    return v == symbole || v.toCaseFolded() == symbole.toCaseFolded();
-}
 
 // Some row, column or box of the board holds the same value twice among the
 // cells the engine trusts in mode 3 (givens, proven and unproven entries).
@@ -98,7 +90,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                 const bool unCaractere = c.ValeurSaisie().size() == 1;
                 if (!((sure != 0) & ((v != sure) | !unCaractere)) & !((v == 0) & (c.SolutionPoss.unicode() != 0)))
                     continue;
-                if (!c.SolutionSure.isNull() && !memeSymbole(c.ValeurSaisie(), c.SolutionSure)) {
+                if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
                     c.setValeur(texteDe(jeu.symboles, c.SolutionSure));
                     ecrit = true;
