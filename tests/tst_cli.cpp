@@ -4,6 +4,7 @@
 #include "engine/Evaluation.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     // The JSON is the engine's own state after the same evaluation run here.
     void evaluerCommeLeMoteur_data()
     {
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<QString>("grille");
         QTest::addColumn<int>("mode");

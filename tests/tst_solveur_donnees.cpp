@@ -7,6 +7,7 @@
 #include "tst_solveur_outils.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <thread>
@@ -59,6 +60,8 @@ class TestSolveurDonnees : public QObject
 private Q_SLOTS:
     void echantillon_data()
     {
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<int>("nombre");
