@@ -22,6 +22,7 @@ struct Reserve
     std::vector<std::uint64_t> lieuxMot;
     std::vector<Contexte::Motif> motifs;
     std::vector<char16_t> texteSerie;
+    std::vector<qint16> autresControle;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -41,6 +42,7 @@ void echanger(A &a, B &b)
     a.lieuxMot.swap(b.lieuxMot);
     a.motifs.swap(b.motifs);
     a.texteSerie.swap(b.texteSerie);
+    a.autresControle.swap(b.autresControle);
 }
 } // namespace
 

@@ -121,6 +121,9 @@ struct Contexte
     // Scratch of the unit check's texts, written in place and handed to
     // Explique as views, kept from one call to the next.
     std::vector<char16_t> texteSerie;
+    // Scratch of the cell loop: the cells whose state the grid check must
+    // look at.
+    std::vector<qint16> autresControle;
 };
 
 // A text built only when a deduction is first recorded with it.

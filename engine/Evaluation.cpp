@@ -92,6 +92,139 @@ inline bool aRemplir(const ClsPos &c)
 {
     return (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
 }
+
+// What the grid check's first look at every cell would find, gathered while
+// the cells are set.  Cells proven or given count as filled when they hold a
+// value and never change state; the few others (unproven or wrong entries)
+// are listed and looked at afterwards.
+struct Controle
+{
+    bool sansCandidat = false;
+    int remplies = 0;
+    int nbAutres = 0;
+    const qint16 *autres = nullptr;   // into the Contexte's scratch
+};
+
+// Whether the grid check's first look at every cell finds them all keeping
+// their state, counting the filled ones into `remplies`.  A proven or given
+// cell always keeps it; an unproven entry keeps it while it is among the
+// candidates and has no sure symbol (it counts as filled), a wrong one while
+// it is still no candidate.
+bool etatsGardes(const Contexte &ctx, Controle &k)
+{
+    if (k.sansCandidat)
+        return false;
+    for (int j = 0; j < k.nbAutres; ++j) {
+        const ClsPos &c = ctx[k.autres[j]];
+        const int pos = c.positionValeur();
+        const bool parmi = pos >= 0 && c.Possible.contient(pos);
+        const bool sansSure = c.SolutionSure.isNull();
+        if (c.Etat == 2) {
+            if (!(parmi && sansSure))
+                return false;
+            ++k.remplies;
+        } else if (c.Etat == 3 && parmi) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How a pass sets the deduced symbols: to the sure symbol (modes 1 and 2,
+// the sure symbol emptied first), to the possible one with the sure symbol
+// kept (mode 3), or to the possible one with the sure symbol emptied.
+enum class Versement { Sure, PossGardantSure, Poss };
+
+// The loop over the cells of a pass that starts from what the cells show, on
+// a board of 64 symbols or fewer: ListePossibles and the naked single of
+// every cell, as the general loop does them.  Returns whether some empty
+// cell has a deduced symbol once it is done; `controle` gets the grid
+// check's look at the cells as the loop leaves them.
+template <Versement V>
+bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &k)
+{
+    const int n = ctx.n;
+    const int racine = ctx.geo.racine();
+    const std::uint64_t tous = ctx.symboles.tous().mot();
+    const char16_t *symboles = QStringView(ctx.symboles.texte()).utf16();
+    ClsPos *const *cases = ctx.cases.data() + 1;
+    const int *montre = ctx.montre.data() + 1;
+    bool unARemplirLu = false;
+    bool sansCandidat = false;
+    int remplies = 0;
+    int nbAutres = 0;
+    int index = 1;
+    ctx.autresControle.resize(static_cast<std::size_t>(ctx.nbCases));
+    qint16 *autres = ctx.autresControle.data();
+    for (int r = 0; r < n; ++r) {
+        const std::uint64_t ligne = masques[n + r];
+        const std::uint64_t *carre = masques + 2 * n + racine * (r / racine);
+        const std::uint64_t *colonne = masques;
+        for (int bc = 0; bc < racine; ++bc, ++carre) {
+            const std::uint64_t ligneCarre = ligne | *carre;
+            for (int kc = 0; kc < racine; ++kc, ++montre, ++colonne, ++cases, ++index) {
+                ClsPos &c = **cases;
+                const int p = *montre;
+                // ListePossibles: a cell showing a value has it (p < 64 here)
+                // or nothing as its candidates; the others what their units
+                // do not show.
+                const bool montreValeur = p != RienMontre;
+                const std::uint64_t libres = tous & ~(ligneCarre | *colonne);
+                const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
+                const std::uint64_t m = montreValeur ? sienne : libres;
+                c.PossibleDeLaValeur = montreValeur;
+                c.Possible.fixerMot(m);
+                // The naked single; a cell showing a value gets its own value
+                // as typed, since that is its candidate text.
+                const bool seul = (m != 0) & ((m & (m - 1)) == 0);
+                const char16_t s = montreValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
+                const char16_t trouve = seul ? s : char16_t(0);
+                char16_t sure = 0;
+                char16_t poss = 0;
+                if constexpr (V == Versement::Sure) {
+                    sure = trouve;
+                    c.SolutionSure = QChar(sure);
+                } else {
+                    if constexpr (V == Versement::PossGardantSure)
+                        sure = c.SolutionSure.unicode();
+                    else
+                        c.SolutionSure = QChar();
+                    poss = trouve;
+                }
+                c.SolutionPoss = QChar(poss);
+                const int pos = c.positionValeur();
+                const qint32 etat = c.Etat;
+                unARemplirLu |= (pos == -1) & ((sure | poss) != 0);
+                sansCandidat |= m == 0;
+                const bool prouve = static_cast<quint32>(etat) <= 1;
+                remplies += prouve & (pos != -1);
+                autres[nbAutres] = static_cast<qint16>(index);
+                nbAutres += !prouve;
+            }
+        }
+    }
+    k.sansCandidat = sansCandidat;
+    k.remplies = remplies;
+    k.nbAutres = nbAutres;
+    k.autres = autres;
+    return unARemplirLu;
+}
+
+bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &controle)
+{
+    // Emptied first, keeping their storage for this pass's texts: the loop
+    // then calls nothing, and what it reads stays in registers.
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        QString &e = ctx[i].Explications;
+        if (!e.isEmpty())
+            e.truncate(0);
+    }
+    if (ctx.versSure())
+        return passeCasesMot<Versement::Sure>(ctx, masques, controle);
+    if (ctx.jeu.VgMode == 3)
+        return passeCasesMot<Versement::PossGardantSure>(ctx, masques, controle);
+    return passeCasesMot<Versement::Poss>(ctx, masques, controle);
+}
 } // namespace
 
 bool unARemplir(const Contexte &ctx)
@@ -196,6 +329,44 @@ void garder(Contexte &ctx)
 
 } // namespace
 
+namespace {
+// After a visit that counted every cell as filled: does some unit hold the
+// same stored value twice (ignoring case)?
+bool valeurRepetee(const Contexte &ctx)
+{
+    for (int code = 0; code < 3; ++code) {
+        for (int u = 1; u <= ctx.n; ++u) {
+            const qint16 *unite = ctx.geo.unite(code, u);
+            Candidats vus;
+            QStringList autres;
+            for (int k = 0; k < ctx.n; ++k) {
+                const ClsPos &c = ctx[unite[k]];
+                const int p = c.positionValeur();
+                if (p >= 0) {
+                    if (vus.contient(p))
+                        return true;
+                    vus.ajouter(p);
+                } else if (p == MontreAutre) {
+                    const QString v = c.ValeurSaisie().toCaseFolded();
+                    if (autres.contains(v))
+                        return true;
+                    autres.append(v);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The grid check's result once every cell kept its state.
+qint16 resultatControle(const Contexte &ctx, int remplies)
+{
+    if (remplies == ctx.nbCases && valeurRepetee(ctx))
+        return -1;
+    return en16(qint64{ctx.nbCases} - remplies);
+}
+} // namespace
+
 qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
 {
     qint16 resultat = 0;
@@ -204,6 +375,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
         const bool montreNeuf = ctx.montreNeuf;
         ctx.montreNeuf = false;
         bool nonProuve = false;
+        Controle controle;
+        bool controleLu = false;
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
             if (passes == 2)
@@ -247,7 +420,10 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // Whether some empty cell has a deduced symbol once the loop is
             // done (unARemplir): a cell's fields change only at its turn.
             bool unARemplirLu = false;
-            for (int i = 1; i <= ctx.nbCases; ++i) {
+            const bool enPlace = mot && !VpSuite;
+            if (enPlace)
+                unARemplirLu = passeCasesMot(ctx, montresMot, controle);
+            for (int i = 1; i <= ctx.nbCases && !enPlace; ++i) {
                 ClsPos &c = ctx[i];
                 if (!VpSuite) {
                     // Emptied, keeping its storage for this pass's texts.
@@ -299,8 +475,11 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 }
                 unARemplirLu |= aRemplir(c);
             }
-            if (unARemplirLu)
+            if (unARemplirLu) {
+                // Nothing changes the cells between this loop and the grid check.
+                controleLu = enPlace;
                 break;
+            }
             bool change = false;
             for (int j = 1; j <= ctx.n; ++j) {
                 const qint16 u = static_cast<qint16>(j);
@@ -323,7 +502,10 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 break;
         }
         if (!VpSuite) {
-            resultat = grilleCheck(ctx);
+            if (controleLu && etatsGardes(ctx, controle))
+                resultat = resultatControle(ctx, controle.remplies);
+            else
+                resultat = grilleCheck(ctx);
             if (passes == 2)
                 jeu.VgMode = 2;
         }
@@ -331,35 +513,6 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
     return resultat;
 }
 
-namespace {
-// After a visit that counted every cell as filled: does some unit hold the
-// same stored value twice (ignoring case)?
-bool valeurRepetee(const Contexte &ctx)
-{
-    for (int code = 0; code < 3; ++code) {
-        for (int u = 1; u <= ctx.n; ++u) {
-            const qint16 *unite = ctx.geo.unite(code, u);
-            Candidats vus;
-            QStringList autres;
-            for (int k = 0; k < ctx.n; ++k) {
-                const ClsPos &c = ctx[unite[k]];
-                const int p = c.positionValeur();
-                if (p >= 0) {
-                    if (vus.contient(p))
-                        return true;
-                    vus.ajouter(p);
-                } else if (p == MontreAutre) {
-                    const QString v = c.ValeurSaisie().toCaseFolded();
-                    if (autres.contains(v))
-                        return true;
-                    autres.append(v);
-                }
-            }
-        }
-    }
-    return false;
-}
-} // namespace
 
 qint16 grilleCheck(Contexte &ctx)
 {
@@ -406,11 +559,7 @@ qint16 grilleCheck(Contexte &ctx)
                 return;
             }
         }
-        if (remplies == ctx.nbCases && valeurRepetee(ctx)) {
-            resultat = -1;
-            return;
-        }
-        resultat = en16(qint64{ctx.nbCases} - remplies);
+        resultat = resultatControle(ctx, remplies);
     });
     return resultat;
 }

@@ -659,6 +659,11 @@ private Q_SLOTS:
         QTest::newRow("case sans candidat") << QStringList{u".12."_s, u"3..."_s, u"...."_s, u"4..."_s}
                                             << QStringList{u"16:3:3"_s} << 2 << 2 << -1 << 2
                                             << QStringList{u"1::::0:"_s, u"16:12:::3:Le 3 de la colonne 3 se trouve dans les cases 11, 15"_s};
+        // The naked single of cell 4 ends pass 1; the grid check still finds
+        // cell 8 without a candidate.
+        QTest::newRow("case sans candidat après un seul candidat")
+            << QStringList{u"123."_s, u"34.."_s, u"...1"_s, u"...2"_s} << QStringList{} << 2 << 2 << -1 << 2
+            << QStringList{u"4:4:4:::"_s, u"8:::::"_s};
         // The entry 4 of cell 4 is the sure symbol: proven, and the nested
         // pass counts it as a given.
         QTest::newRow("non prouvée devenue sûre")
