@@ -23,6 +23,7 @@ struct Reserve
     std::vector<Contexte::Motif> motifs;
     std::vector<char16_t> texteSerie;
     std::vector<qint16> autresControle;
+    std::vector<qint16> nonProuvees;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -43,6 +44,7 @@ void echanger(A &a, B &b)
     a.motifs.swap(b.motifs);
     a.texteSerie.swap(b.texteSerie);
     a.autresControle.swap(b.autresControle);
+    a.nonProuvees.swap(b.nonProuvees);
 }
 } // namespace
 
@@ -83,18 +85,40 @@ void Contexte::lireMontre()
 {
     const bool mode3 = jeu.VgMode == 3;
     modeLu = jeu.VgMode;
-    bool nonProuve = false;
-    for (int i = 1; i <= nbCases; ++i) {
-        const ClsPos &c = *cases[static_cast<std::size_t>(i)];
-        nonProuve |= c.Etat == 2;
+    nonProuvees.resize(static_cast<std::size_t>(nbCases));
+    qint16 *liste = nonProuvees.data();
+    int nb = 0;
+    ClsPos *const *c = cases.data() + 1;
+    int *m = montre.data() + 1;
+    const int fin = nbCases;
+    for (int i = 1; i <= fin; ++i, ++c, ++m) {
         // Without branches: the states of a board's cells follow no pattern
         // a processor could predict.  The position is the shown value as
         // montre writes it (MontreAutre is -2, RienMontre -1).
-        const int p = c.positionValeur();
-        const int visible = (static_cast<quint32>(c.Etat) <= 1) | ((c.Etat == 2) & mode3);
-        montre[static_cast<std::size_t>(i)] = p | (visible - 1);
+        const qint32 etat = (*c)->Etat;
+        const bool nonProuve = etat == 2;
+        liste[nb] = static_cast<qint16>(i);
+        nb += nonProuve;
+        const int p = (*c)->positionValeur();
+        const int visible = (static_cast<quint32>(etat) <= 1) | (nonProuve & mode3);
+        *m = p | (visible - 1);
     }
-    nonProuveLu = nonProuve;
+    nbNonProuvees = nb;
+    nonProuveLu = nb != 0;
+}
+
+void Contexte::lireMontreMode3()
+{
+    if (modeLu == 2 && jeu.VgMode == 3) {
+        // Only the unproven entries show differently.
+        for (int k = 0; k < nbNonProuvees; ++k) {
+            const int i = nonProuvees[static_cast<std::size_t>(k)];
+            montre[static_cast<std::size_t>(i)] = cases[static_cast<std::size_t>(i)]->positionValeur();
+        }
+        modeLu = 3;
+        return;
+    }
+    lireMontre();
 }
 
 char16_t *ecrireNombre(char16_t *p, int v)

@@ -115,6 +115,9 @@ struct Contexte
 
     // Reads again what every cell shows, for the current mode.
     void lireMontre();
+    // The same, for the second pass of an evaluation: no value nor state has
+    // changed since the first pass read `montre`.
+    void lireMontreMode3();
     // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
     bool versSure() const { return jeu.VgMode == 1 || jeu.VgMode == 2; }
 
@@ -124,6 +127,9 @@ struct Contexte
     // Scratch of the cell loop: the cells whose state the grid check must
     // look at.
     std::vector<qint16> autresControle;
+    // The cells in state 2 at the last reading of `montre`.
+    std::vector<qint16> nonProuvees;
+    int nbNonProuvees = 0;
 };
 
 // A text built only when a deduction is first recorded with it.

@@ -386,7 +386,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // The first pass of a full two-pass evaluation depends only on
             // what the cells show in mode 2 and on which cells are empty.
             const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
-            if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
+            if (!VpSuite && passe == 2)
+                ctx.lireMontreMode3();
+            else if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
                 ctx.lireMontre();
             // No state changes before the grid check: what the last reading
             // saw holds for every pass.  (A continuation pass has one pass
