@@ -22,8 +22,7 @@ struct Reserve
     std::vector<std::uint64_t> lieuxMot;
     std::vector<Contexte::Motif> motifs;
     std::vector<char16_t> texteSerie;
-    std::vector<qint16> autresControle;
-    std::vector<qint16> nonProuvees;
+    std::vector<qint16> horsProuvees;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -43,8 +42,7 @@ void echanger(A &a, B &b)
     a.lieuxMot.swap(b.lieuxMot);
     a.motifs.swap(b.motifs);
     a.texteSerie.swap(b.texteSerie);
-    a.autresControle.swap(b.autresControle);
-    a.nonProuvees.swap(b.nonProuvees);
+    a.horsProuvees.swap(b.horsProuvees);
 }
 } // namespace
 
@@ -85,9 +83,11 @@ void Contexte::lireMontre()
 {
     const bool mode3 = jeu.VgMode == 3;
     modeLu = jeu.VgMode;
-    nonProuvees.resize(static_cast<std::size_t>(nbCases));
-    qint16 *liste = nonProuvees.data();
+    horsProuvees.resize(static_cast<std::size_t>(nbCases));
+    qint16 *liste = horsProuvees.data();
     int nb = 0;
+    int remplies = 0;
+    bool nonProuve = false;
     ClsPos *const *c = cases.data() + 1;
     int *m = montre.data() + 1;
     const int fin = nbCases;
@@ -96,24 +96,30 @@ void Contexte::lireMontre()
         // a processor could predict.  The position is the shown value as
         // montre writes it (MontreAutre is -2, RienMontre -1).
         const qint32 etat = (*c)->Etat;
-        const bool nonProuve = etat == 2;
-        liste[nb] = static_cast<qint16>(i);
-        nb += nonProuve;
+        const bool prouve = static_cast<quint32>(etat) <= 1;
+        const bool nonProuvee = etat == 2;
         const int p = (*c)->positionValeur();
-        const int visible = (static_cast<quint32>(etat) <= 1) | (nonProuve & mode3);
+        nonProuve |= nonProuvee;
+        remplies += prouve & (p != -1);
+        liste[nb] = static_cast<qint16>(i);
+        nb += !prouve;
+        const int visible = prouve | (nonProuvee & mode3);
         *m = p | (visible - 1);
     }
-    nbNonProuvees = nb;
-    nonProuveLu = nb != 0;
+    nbHorsProuvees = nb;
+    prouveesRemplies = remplies;
+    nonProuveLu = nonProuve;
 }
 
 void Contexte::lireMontreMode3()
 {
     if (modeLu == 2 && jeu.VgMode == 3) {
         // Only the unproven entries show differently.
-        for (int k = 0; k < nbNonProuvees; ++k) {
-            const int i = nonProuvees[static_cast<std::size_t>(k)];
-            montre[static_cast<std::size_t>(i)] = cases[static_cast<std::size_t>(i)]->positionValeur();
+        for (int k = 0; k < nbHorsProuvees; ++k) {
+            const int i = horsProuvees[static_cast<std::size_t>(k)];
+            const ClsPos &c = *cases[static_cast<std::size_t>(i)];
+            if (c.Etat == 2)
+                montre[static_cast<std::size_t>(i)] = c.positionValeur();
         }
         modeLu = 3;
         return;

@@ -124,12 +124,12 @@ struct Contexte
     // Scratch of the unit check's texts, written in place and handed to
     // Explique as views, kept from one call to the next.
     std::vector<char16_t> texteSerie;
-    // Scratch of the cell loop: the cells whose state the grid check must
-    // look at.
-    std::vector<qint16> autresControle;
-    // The cells in state 2 at the last reading of `montre`.
-    std::vector<qint16> nonProuvees;
-    int nbNonProuvees = 0;
+    // At the last reading of `montre`: the cells in a state other than
+    // given or proven (unproven or wrong entries), in Index order, and how
+    // many given or proven cells hold a value.
+    std::vector<qint16> horsProuvees;
+    int nbHorsProuvees = 0;
+    int prouveesRemplies = 0;
 };
 
 // A text built only when a deduction is first recorded with it.

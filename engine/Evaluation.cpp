@@ -93,36 +93,27 @@ inline bool aRemplir(const ClsPos &c)
     return (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | c.SolutionPoss.unicode()) != 0);
 }
 
-// What the grid check's first look at every cell would find, gathered while
-// the cells are set.  Cells proven or given count as filled when they hold a
-// value and never change state; the few others (unproven or wrong entries)
-// are listed and looked at afterwards.
-struct Controle
-{
-    bool sansCandidat = false;
-    int remplies = 0;
-    int nbAutres = 0;
-    const qint16 *autres = nullptr;   // into the Contexte's scratch
-};
-
 // Whether the grid check's first look at every cell finds them all keeping
-// their state, counting the filled ones into `remplies`.  A proven or given
-// cell always keeps it; an unproven entry keeps it while it is among the
-// candidates and has no sure symbol (it counts as filled), a wrong one while
-// it is still no candidate.
-bool etatsGardes(const Contexte &ctx, Controle &k)
+// their state, with no cell lacking candidates, the states and values being
+// those of the last reading of what the cells show; then `remplies` gets the
+// number of cells it counts as filled.  A given or proven cell always keeps
+// its state and counts when it holds a value; an unproven entry keeps it
+// while it is among the candidates and has no sure symbol (it counts then),
+// a wrong one while it is still no candidate.
+bool etatsGardes(const Contexte &ctx, bool sansCandidat, int &remplies)
 {
-    if (k.sansCandidat)
+    if (sansCandidat)
         return false;
-    for (int j = 0; j < k.nbAutres; ++j) {
-        const ClsPos &c = ctx[k.autres[j]];
+    remplies = ctx.prouveesRemplies;
+    for (int j = 0; j < ctx.nbHorsProuvees; ++j) {
+        const ClsPos &c = ctx[ctx.horsProuvees[static_cast<std::size_t>(j)]];
         const int pos = c.positionValeur();
         const bool parmi = pos >= 0 && c.Possible.contient(pos);
         const bool sansSure = c.SolutionSure.isNull();
         if (c.Etat == 2) {
             if (!(parmi && sansSure))
                 return false;
-            ++k.remplies;
+            ++remplies;
         } else if (c.Etat == 3 && parmi) {
             return false;
         }
@@ -138,10 +129,10 @@ enum class Versement { Sure, PossGardantSure, Poss };
 // The loop over the cells of a pass that starts from what the cells show, on
 // a board of 64 symbols or fewer: ListePossibles and the naked single of
 // every cell, as the general loop does them.  Returns whether some empty
-// cell has a deduced symbol once it is done; `controle` gets the grid
-// check's look at the cells as the loop leaves them.
+// cell has a deduced symbol once it is done; `sansCandidat` tells whether
+// some cell is left without candidates.
 template <Versement V>
-bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &k)
+bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidatLu)
 {
     const int n = ctx.n;
     const int racine = ctx.geo.racine();
@@ -151,18 +142,13 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &k)
     const int *montre = ctx.montre.data() + 1;
     bool unARemplirLu = false;
     bool sansCandidat = false;
-    int remplies = 0;
-    int nbAutres = 0;
-    int index = 1;
-    ctx.autresControle.resize(static_cast<std::size_t>(ctx.nbCases));
-    qint16 *autres = ctx.autresControle.data();
     for (int r = 0; r < n; ++r) {
         const std::uint64_t ligne = masques[n + r];
         const std::uint64_t *carre = masques + 2 * n + racine * (r / racine);
         const std::uint64_t *colonne = masques;
         for (int bc = 0; bc < racine; ++bc, ++carre) {
             const std::uint64_t ligneCarre = ligne | *carre;
-            for (int kc = 0; kc < racine; ++kc, ++montre, ++colonne, ++cases, ++index) {
+            for (int kc = 0; kc < racine; ++kc, ++montre, ++colonne, ++cases) {
                 ClsPos &c = **cases;
                 const int p = *montre;
                 // ListePossibles: a cell showing a value has it (p < 64 here)
@@ -192,25 +178,16 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &k)
                     poss = trouve;
                 }
                 c.SolutionPoss = QChar(poss);
-                const int pos = c.positionValeur();
-                const qint32 etat = c.Etat;
-                unARemplirLu |= (pos == -1) & ((sure | poss) != 0);
+                unARemplirLu |= (c.positionValeur() == -1) & ((sure | poss) != 0);
                 sansCandidat |= m == 0;
-                const bool prouve = static_cast<quint32>(etat) <= 1;
-                remplies += prouve & (pos != -1);
-                autres[nbAutres] = static_cast<qint16>(index);
-                nbAutres += !prouve;
             }
         }
     }
-    k.sansCandidat = sansCandidat;
-    k.remplies = remplies;
-    k.nbAutres = nbAutres;
-    k.autres = autres;
+    sansCandidatLu = sansCandidat;
     return unARemplirLu;
 }
 
-bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &controle)
+bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidat)
 {
     // Emptied first, keeping their storage for this pass's texts: the loop
     // then calls nothing, and what it reads stays in registers.
@@ -220,10 +197,10 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, Controle &contro
             e.truncate(0);
     }
     if (ctx.versSure())
-        return passeCasesMot<Versement::Sure>(ctx, masques, controle);
+        return passeCasesMot<Versement::Sure>(ctx, masques, sansCandidat);
     if (ctx.jeu.VgMode == 3)
-        return passeCasesMot<Versement::PossGardantSure>(ctx, masques, controle);
-    return passeCasesMot<Versement::Poss>(ctx, masques, controle);
+        return passeCasesMot<Versement::PossGardantSure>(ctx, masques, sansCandidat);
+    return passeCasesMot<Versement::Poss>(ctx, masques, sansCandidat);
 }
 } // namespace
 
@@ -375,7 +352,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
         const bool montreNeuf = ctx.montreNeuf;
         ctx.montreNeuf = false;
         bool nonProuve = false;
-        Controle controle;
+        bool sansCandidat = false;
         bool controleLu = false;
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
@@ -424,7 +401,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             bool unARemplirLu = false;
             const bool enPlace = mot && !VpSuite;
             if (enPlace)
-                unARemplirLu = passeCasesMot(ctx, montresMot, controle);
+                unARemplirLu = passeCasesMot(ctx, montresMot, sansCandidat);
             for (int i = 1; i <= ctx.nbCases && !enPlace; ++i) {
                 ClsPos &c = ctx[i];
                 if (!VpSuite) {
@@ -504,8 +481,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 break;
         }
         if (!VpSuite) {
-            if (controleLu && etatsGardes(ctx, controle))
-                resultat = resultatControle(ctx, controle.remplies);
+            int remplies = 0;
+            if (controleLu && etatsGardes(ctx, sansCandidat, remplies))
+                resultat = resultatControle(ctx, remplies);
             else
                 resultat = grilleCheck(ctx);
             if (passes == 2)
