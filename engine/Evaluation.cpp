@@ -121,6 +121,19 @@ bool etatsGardes(const Contexte &ctx, bool sansCandidat, int &remplies)
     return true;
 }
 
+bool unSansCandidat(const Contexte &ctx)
+{
+    bool oui = false;
+    if (ctx.n <= 64) {
+        for (int i = 1; i <= ctx.nbCases; ++i)
+            oui |= ctx[i].Possible.mot() == 0;
+    } else {
+        for (int i = 1; i <= ctx.nbCases; ++i)
+            oui |= ctx[i].Possible.vide();
+    }
+    return oui;
+}
+
 // How a pass sets the deduced symbols: to the sure symbol (modes 1 and 2,
 // the sure symbol emptied first), to the possible one with the sure symbol
 // kept (mode 3), or to the possible one with the sure symbol emptied.
@@ -455,7 +468,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 unARemplirLu |= aRemplir(c);
             }
             if (unARemplirLu) {
-                // Nothing changes the cells between this loop and the grid check.
+                // Nothing changes the candidates between this loop and the
+                // grid check.
                 controleLu = enPlace;
                 break;
             }
@@ -481,8 +495,12 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 break;
         }
         if (!VpSuite) {
+            // No value nor state has changed since the last reading of what
+            // the cells show.
             int remplies = 0;
-            if (controleLu && etatsGardes(ctx, sansCandidat, remplies))
+            if (!controleLu)
+                sansCandidat = unSansCandidat(ctx);
+            if (etatsGardes(ctx, sansCandidat, remplies))
                 resultat = resultatControle(ctx, remplies);
             else
                 resultat = grilleCheck(ctx);

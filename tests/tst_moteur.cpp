@@ -265,15 +265,21 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
-    // A board of 81 symbols has candidates beyond the first 64 positions:
-    // a hidden pair of the 71st and 76th symbols in row 1, locked in box 1.
-    void testSerieAuDelaDe64Symboles()
+    static QString symboles81()
     {
         QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
         for (char16_t u = 0xC0; u <= 0xDE; ++u)
             if (u != 0xD7)
                 symboles += QChar(u);
         symboles += u"!#$%&()*+/:;<=>?"_s;
+        return symboles;
+    }
+
+    // A board of 81 symbols has candidates beyond the first 64 positions:
+    // a hidden pair of the 71st and 76th symbols in row 1, locked in box 1.
+    void testSerieAuDelaDe64Symboles()
+    {
+        const QString symboles = symboles81();
         QCOMPARE(symboles.size(), 81);
         QVERIFY(Symboles::acceptable(symboles));
         Plateau p(symboles);
@@ -297,6 +303,39 @@ private Q_SLOTS:
             for (int colonne = 1; colonne <= 9; ++colonne)
                 attendus << QString::number((ligne - 1) * 81 + colonne) + u':' + bloque;
         QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
+    // Whole evaluations of a board of 81 symbols, whose sets span several
+    // words: row 1 holds the first 80 symbols, so cell 81 has the last one
+    // as its only candidate, unless `dernier` puts it in column 81 too.
+    // Cell 82 holds the unproven 2nd symbol, which box 1 rules out.
+    void evaluationAuDelaDe64Symboles_data()
+    {
+        QTest::addColumn<int>("dernier");
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<int>("etat82");
+        QTest::newRow("seul candidat") << 0 << 6561 - 80 << 3;
+        QTest::newRow("case sans candidat") << 81 * 5 << -1 << 2;
+    }
+    void evaluationAuDelaDe64Symboles()
+    {
+        QFETCH(int, dernier);
+        const QString symboles = symboles81();
+        Plateau p(symboles);
+        for (int i = 1; i <= 80; ++i)
+            p[i].Load(symboles.at(i - 1), 0);
+        if (dernier)
+            p[dernier].Load(symboles.at(80), 0);
+        p[82].Load(symboles.at(1), 2);
+        QTEST(int(Evaluation(p.jeu, p.jeu.VmGrille, 2, false)), "resultat");
+        QTEST(p[82].Etat, "etat82");
+        if (!dernier) {
+            QCOMPARE(p[81].PossibleTexte(), QString(symboles.at(80)));
+            QCOMPARE(p[81].SolutionSureTexte(), QString(symboles.at(80)));
+        } else {
+            QCOMPARE(p[81].PossibleTexte(), QString());
+        }
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
