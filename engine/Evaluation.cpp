@@ -121,6 +121,41 @@ bool etatsGardes(const Contexte &ctx, bool sansCandidat, int &remplies)
     return true;
 }
 
+// The naked single of every cell in a continuation pass on a board of 64
+// symbols or fewer, as the general loop does it; returns whether some empty
+// cell has a deduced symbol once it is done.  Whether a cell shows a value
+// or has one candidate follows no pattern a processor could predict: the
+// symbol is chosen without a branch, and only a change, which is rare,
+// takes one.
+template <bool VersSure>
+bool passeSuiteMot(Contexte &ctx)
+{
+    const char16_t *symboles = QStringView(ctx.symboles.texte()).utf16();
+    ClsPos *const *cases = ctx.cases.data() + 1;
+    const int fin = ctx.nbCases;
+    bool unARemplirLu = false;
+    for (int i = 1; i <= fin; ++i, ++cases) {
+        ClsPos &c = **cases;
+        const std::uint64_t m = c.Possible.mot();
+        const bool seul = (m != 0) & ((m & (m - 1)) == 0);
+        const char16_t s = c.PossibleDeLaValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
+        if constexpr (VersSure) {
+            const char16_t avant = c.SolutionSure.unicode();
+            const char16_t sure = seul ? s : avant;
+            if (sure != avant) {
+                c.SolutionSure = QChar(sure);
+                ctx.marquer(i);
+            }
+            unARemplirLu |= (c.positionValeur() == -1) & ((sure | c.SolutionPoss.unicode()) != 0);
+        } else {
+            const char16_t poss = seul ? s : c.SolutionPoss.unicode();
+            c.SolutionPoss = QChar(poss);
+            unARemplirLu |= (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | poss) != 0);
+        }
+    }
+    return unARemplirLu;
+}
+
 bool unSansCandidat(const Contexte &ctx)
 {
     bool oui = false;
@@ -415,7 +450,9 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             const bool enPlace = mot && !VpSuite;
             if (enPlace)
                 unARemplirLu = passeCasesMot(ctx, montresMot, sansCandidat);
-            for (int i = 1; i <= ctx.nbCases && !enPlace; ++i) {
+            else if (mot)
+                unARemplirLu = versSure ? passeSuiteMot<true>(ctx) : passeSuiteMot<false>(ctx);
+            for (int i = 1; i <= ctx.nbCases && !mot; ++i) {
                 ClsPos &c = ctx[i];
                 if (!VpSuite) {
                     // Emptied, keeping its storage for this pass's texts.
@@ -424,38 +461,11 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     c.SolutionPoss = QChar();
                     if (!mode3)
                         c.SolutionSure = QChar();
-                    if (mot)
-                        listePossiblesMot(ctx, c, i, montresMot);
-                    else
-                        listePossibles(ctx, i, ctx.masques);
+                    listePossibles(ctx, i, ctx.masques);
                 }
                 // The naked single; a cell showing a value gets its own value
                 // as typed, since that is its candidate text.
-                if (mot) {
-                    // The same without a branch on the cell: whether the cell
-                    // shows a value or has one candidate follows no pattern a
-                    // processor could predict.
-                    const std::uint64_t m = c.Possible.mot();
-                    const bool seul = (m != 0) & ((m & (m - 1)) == 0);
-                    const int rang = std::countr_zero(m) & -static_cast<int>(seul);   // < n
-                    const char16_t sienne = c.premierCaractere().unicode();
-                    const char16_t symbole = ctx.symboles.symbole(rang).unicode();
-                    const char16_t laSienne = static_cast<char16_t>(0u - static_cast<unsigned>(c.PossibleDeLaValeur));
-                    const QChar s(static_cast<char16_t>((sienne & laSienne) | (symbole & ~laSienne)));
-                    const char16_t siSeul = static_cast<char16_t>(0u - static_cast<unsigned>(seul));
-                    const auto choisir = [&](QChar avant) {
-                        return QChar(static_cast<char16_t>((s.unicode() & siSeul) | (avant.unicode() & ~siSeul)));
-                    };
-                    if (!versSure) {
-                        c.SolutionPoss = choisir(c.SolutionPoss);
-                    } else {
-                        const QChar avant = c.SolutionSure;
-                        c.SolutionSure = choisir(avant);
-                        // A new pass has just marked every unit.
-                        if (VpSuite)
-                            ctx.marquerSi(i, c.SolutionSure != avant);
-                    }
-                } else if (c.Possible.unSeul()) {
+                if (c.Possible.unSeul()) {
                     const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
                                                          : ctx.symboles.symbole(c.Possible.premier());
                     if (!versSure)
