@@ -67,22 +67,6 @@ void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
     }
 }
 
-void listePossiblesMot(const Contexte &ctx, ClsPos &c, int index, const std::uint64_t *masques)
-{
-    // Both sets are computed and one is chosen without a branch: a cell
-    // showing a value has it (p < 64 here) or nothing as its candidates.
-    const int p = ctx.montre[static_cast<std::size_t>(index)];
-    const bool montre = p != RienMontre;
-    const int n = ctx.n;
-    const std::uint64_t exclus = masques[2 * n + ctx.geo.numero(index, 2) - 1]
-                                 | masques[n + ctx.geo.numero(index, 1) - 1] | masques[ctx.geo.numero(index, 0) - 1];
-    const std::uint64_t libres = ctx.symboles.tous().mot() & ~exclus;
-    const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
-    const std::uint64_t choix = std::uint64_t{0} - std::uint64_t{montre};
-    c.PossibleDeLaValeur = montre;
-    c.Possible.fixerMot((sienne & choix) | (libres & ~choix));
-}
-
 } // namespace
 
 namespace {
