@@ -111,6 +111,17 @@ void Contexte::lireMontre()
     nonProuveLu = nonProuve;
 }
 
+bool Contexte::suivreEcriture(int index, qint32 etat, int position)
+{
+    const ClsPos &c = *cases[static_cast<std::size_t>(index)];
+    if (static_cast<quint32>(etat) > 1 || static_cast<quint32>(c.Etat) > 1)
+        return false;
+    const int p = c.positionValeur();
+    montre[static_cast<std::size_t>(index)] = p;
+    prouveesRemplies += int{p != -1} - int{position != -1};
+    return true;
+}
+
 void Contexte::lireMontreMode3()
 {
     if (modeLu == 2 && jeu.VgMode == 3) {

@@ -118,6 +118,12 @@ struct Contexte
     // The same, for the second pass of an evaluation: no value nor state has
     // changed since the first pass read `montre`.
     void lireMontreMode3();
+    // After a value was stored in the cell `index`, which had the state
+    // `etat` and the value at `position` before: brings the last reading up
+    // to date and returns true when the cell was and stays given or proven
+    // (it shows its value in every mode, and no list of the reading changes);
+    // else returns false, and the board must be read again.
+    bool suivreEcriture(int index, qint32 etat, int position);
     // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
     bool versSure() const { return jeu.VgMode == 1 || jeu.VgMode == 2; }
 

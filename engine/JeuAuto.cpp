@@ -55,6 +55,10 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
         // objects, and each evaluation reads again what they show, exactly
         // as Evaluation does with a view of its own.
         std::optional<moteur::Contexte> vue;
+        // Whether the view's reading of what the cells show was kept up to
+        // date through the last writes, which the next evaluation then need
+        // not read again.
+        bool lectureTenue = false;
         bool sansVue = false;
         const auto evaluer = [&]() -> qint16 {
             if (!vue && !sansVue) {
@@ -70,8 +74,14 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             if (sansVue)
                 return Evaluation(jeu, grille, 2, false, memoire);
             vue->memoire = memoire;
-            vue->montreNeuf = false;
+            vue->montreNeuf = lectureTenue;
             return moteur::evaluer(*vue, 2, false);
+        };
+        const auto ecrire = [&](ClsPos &c, QChar v) {
+            const qint32 etat = c.Etat;
+            const int position = c.positionValeur();
+            c.setValeur(texteDe(jeu.symboles, v));
+            lectureTenue = lectureTenue && vue->suivreEcriture(c.Index, etat, position);
         };
         for (bool premier = true;; premier = false) {
             if (premier && evaluee)
@@ -81,6 +91,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             if (resultat == -1)
                 return;
             bool ecrit = false;
+            lectureTenue = vue.has_value();
             for (qsizetype i = 1; i <= nn; ++i) {
                 ClsPos &c = *grille[static_cast<std::size_t>(i)];
                 // Most cells hold their deduced symbol already, or have none:
@@ -92,10 +103,10 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                     continue;
                 if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
-                    c.setValeur(texteDe(jeu.symboles, c.SolutionSure));
+                    ecrire(c, c.SolutionSure);
                     ecrit = true;
                 } else if (c.ValeurSaisie().isEmpty() && !c.SolutionPoss.isNull()) {
-                    c.setValeur(texteDe(jeu.symboles, c.SolutionPoss));
+                    ecrire(c, c.SolutionPoss);
                     ecrit = true;
                 }
             }

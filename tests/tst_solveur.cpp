@@ -491,6 +491,52 @@ private Q_SLOTS:
         }
     }
 
+    // JeuSolve keeps its view of what the cells show up to date through the
+    // values it writes: its last evaluation leaves the board exactly as a
+    // new evaluation of the final board does.  Entries it replaces (wrong,
+    // unproven) change states, after which the board is read again.
+    void solveCommeUneEvaluationNeuve_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<QString>("saisies");   // '.' none, else a value entered in play
+        const QString aucune(81, u'.');
+        QTest::newRow("résolue par déduction") << u".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7..."_s << aucune;
+        QTest::newRow("difficile") << difficile << aucune;
+        QTest::newRow("pièges") << pieges << aucune;
+        QString saisies = aucune;
+        saisies[1] = u'1';   // the solution's 1
+        saisies[2] = u'5';   // wrong
+        saisies[10] = u'9';
+        QTest::newRow("avec saisies") << difficile << saisies;
+        QString fausse = aucune;
+        fausse[58] = u'2';   // a 2 beside the row's own, where deduction writes a 9
+        QTest::newRow("une entrée fausse") << difficile << fausse;
+    }
+    void solveCommeUneEvaluationNeuve()
+    {
+        QFETCH(QString, grille);
+        QFETCH(QString, saisies);
+        Partie p(grille);
+        for (int i = 1; i <= 81; ++i)
+            if (saisies.at(i - 1) != u'.')
+                p.jeu.VmGrille[i]->setValeur(QString(saisies.at(i - 1)));
+        MemoirePasse1 memoire;
+        const qint16 resultat = JeuSolve(p.jeu, p.jeu.VmGrille, &memoire);
+        QVERIFY(p.grille() != QString(grille).remove(u' '));
+        Grille neuve(82);
+        GrilleCopy(p.jeu, p.jeu.VmGrille, neuve);
+        QCOMPARE(Evaluation(p.jeu, neuve, 2, false), resultat);
+        for (int k = 1; k <= 81; ++k) {
+            const ClsPos &x = *p.jeu.VmGrille[k], &y = *neuve[k];
+            QCOMPARE(y.ValeurSaisie(), x.ValeurSaisie());
+            QCOMPARE(y.Etat, x.Etat);
+            QCOMPARE(y.PossibleTexte(), x.PossibleTexte());
+            QCOMPARE(y.SolutionSure, x.SolutionSure);
+            QCOMPARE(y.SolutionPoss, x.SolutionPoss);
+            QCOMPARE(y.Explications, x.Explications);
+        }
+    }
+
     void solutionValideAvecSuppositions_data()
     {
         QTest::addColumn<QString>("grille");
