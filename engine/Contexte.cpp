@@ -23,6 +23,7 @@ struct Reserve
     std::vector<Contexte::Motif> motifs;
     std::vector<char16_t> texteSerie;
     std::vector<qint16> horsProuvees;
+    std::vector<std::uint64_t> masquesMot;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -43,6 +44,7 @@ void echanger(A &a, B &b)
     a.motifs.swap(b.motifs);
     a.texteSerie.swap(b.texteSerie);
     a.horsProuvees.swap(b.horsProuvees);
+    a.masquesMot.swap(b.masquesMot);
 }
 } // namespace
 
@@ -76,11 +78,13 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     montre.assign(grille.size(), RienMontre);
     places.assign(static_cast<std::size_t>(n), Candidats());
     uniteChangee.assign(static_cast<std::size_t>(3) * n, 1);
+    masquesMot.assign(static_cast<std::size_t>(3) * n, 0);
     lireMontre();
 }
 
 void Contexte::lireMontre()
 {
+    masquesMotTenus = false;
     const bool mode3 = jeu.VgMode == 3;
     modeLu = jeu.VgMode;
     horsProuvees.resize(static_cast<std::size_t>(nbCases));
@@ -119,11 +123,22 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
     const int p = c.positionValeur();
     montre[static_cast<std::size_t>(index)] = p;
     prouveesRemplies += int{p != -1} - int{position != -1};
+    // A symbol newly shown joins its units' masks; any other change has
+    // them made again.
+    if (masquesMotTenus && p != position) {
+        if (position == -1 && p >= 0) {
+            for (int code = 0; code < 3; ++code)
+                masquesMot[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1} << p;
+        } else {
+            masquesMotTenus = false;
+        }
+    }
     return true;
 }
 
 void Contexte::lireMontreMode3()
 {
+    masquesMotTenus = false;
     if (modeLu == 2 && jeu.VgMode == 3) {
         // Only the unproven entries show differently.
         for (int k = 0; k < nbHorsProuvees; ++k) {

@@ -136,6 +136,10 @@ struct Contexte
     std::vector<qint16> horsProuvees;
     int nbHorsProuvees = 0;
     int prouveesRemplies = 0;
+    // On boards of 64 symbols or fewer, the symbols shown by each unit as
+    // `montre` has them when masquesMotTenus (by code * n + numero - 1).
+    std::vector<std::uint64_t> masquesMot;
+    bool masquesMotTenus = false;
 };
 
 // A text built only when a deduction is first recorded with it.

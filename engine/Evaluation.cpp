@@ -420,12 +420,14 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // On boards of 64 symbols or fewer the masks are single words and
             // ListePossibles is done in place, as listePossibles does it.
             const bool mot = ctx.n <= 64;
-            std::uint64_t montresMot[3 * 64];
+            const std::uint64_t *montresMot = ctx.masquesMot.data();
             if (!VpSuite) {
-                if (mot)
-                    montresParUniteMot(ctx, montresMot);
-                else
+                if (!mot)
                     montresParUnite(ctx, ctx.masques);
+                else if (!ctx.masquesMotTenus) {
+                    montresParUniteMot(ctx, ctx.masquesMot.data());
+                    ctx.masquesMotTenus = true;
+                }
                 ctx.toutesChangees();
             }
             // Whether some empty cell has a deduced symbol once the loop is
