@@ -24,6 +24,8 @@ struct Reserve
     std::vector<char16_t> texteSerie;
     std::vector<qint16> horsProuvees;
     std::vector<std::uint64_t> masquesMot;
+    std::vector<qint16> aRevoir;
+    std::vector<char> dansARevoir;
 };
 thread_local std::vector<Reserve> reserves;
 
@@ -45,6 +47,8 @@ void echanger(A &a, B &b)
     a.texteSerie.swap(b.texteSerie);
     a.horsProuvees.swap(b.horsProuvees);
     a.masquesMot.swap(b.masquesMot);
+    a.aRevoir.swap(b.aRevoir);
+    a.dansARevoir.swap(b.dansARevoir);
 }
 } // namespace
 
@@ -79,12 +83,18 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     places.assign(static_cast<std::size_t>(n), Candidats());
     uniteChangee.assign(static_cast<std::size_t>(3) * n, 1);
     masquesMot.assign(static_cast<std::size_t>(3) * n, 0);
+    aRevoir.clear();
+    dansARevoir.assign(grille.size(), 0);
     lireMontre();
 }
 
 void Contexte::lireMontre()
 {
     masquesMotTenus = false;
+    premiereBoucleTenue = false;
+    for (const qint16 i : aRevoir)
+        dansARevoir[static_cast<std::size_t>(i)] = 0;
+    aRevoir.clear();
     const bool mode3 = jeu.VgMode == 3;
     modeLu = jeu.VgMode;
     horsProuvees.resize(static_cast<std::size_t>(nbCases));
@@ -118,8 +128,23 @@ void Contexte::lireMontre()
 bool Contexte::suivreEcriture(int index, qint32 etat, int position)
 {
     const ClsPos &c = *cases[static_cast<std::size_t>(index)];
-    if (static_cast<quint32>(etat) > 1 || static_cast<quint32>(c.Etat) > 1)
+    if (static_cast<quint32>(etat) > 1 || static_cast<quint32>(c.Etat) > 1) {
+        premiereBoucleTenue = false;
         return false;
+    }
+    if (premiereBoucleTenue) {
+        // The cell and every cell of its units see it differently now.
+        for (int code = 0; code < 3; ++code) {
+            const qint16 *unite = geo.unite(code, geo.numero(index, code));
+            for (int k = 0; k < n; ++k) {
+                const int j = unite[k];
+                if (!dansARevoir[static_cast<std::size_t>(j)]) {
+                    dansARevoir[static_cast<std::size_t>(j)] = 1;
+                    aRevoir.push_back(static_cast<qint16>(j));
+                }
+            }
+        }
+    }
     const int p = c.positionValeur();
     montre[static_cast<std::size_t>(index)] = p;
     prouveesRemplies += int{p != -1} - int{position != -1};
@@ -139,6 +164,7 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
 void Contexte::lireMontreMode3()
 {
     masquesMotTenus = false;
+    premiereBoucleTenue = false;
     if (modeLu == 2 && jeu.VgMode == 3) {
         // Only the unproven entries show differently.
         for (int k = 0; k < nbHorsProuvees; ++k) {

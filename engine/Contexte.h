@@ -140,6 +140,15 @@ struct Contexte
     // `montre` has them when masquesMotTenus (by code * n + numero - 1).
     std::vector<std::uint64_t> masquesMot;
     bool masquesMotTenus = false;
+    // Whether every cell not listed in `aRevoir` has the fields that the
+    // first cell loop of a pass in mode 1 or 2 would give it on `montre` as
+    // it stands, with no explanation and some candidate, and no empty cell
+    // among them has a deduced symbol: the last evaluation ended on that
+    // loop, and since then only values written through suivreEcriture
+    // changed, whose cells and their units' cells are listed.
+    bool premiereBoucleTenue = false;
+    std::vector<qint16> aRevoir;
+    std::vector<char> dansARevoir;   // by Index
 };
 
 // A text built only when a deduction is first recorded with it.

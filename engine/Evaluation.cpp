@@ -219,6 +219,45 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
     return unARemplirLu;
 }
 
+// The same loop in mode 1 or 2 when the cells keep what the last one gave
+// them except those listed in ctx.aRevoir: only those are visited.  The
+// others have a candidate and, when empty, no deduced symbol.
+bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidatLu)
+{
+    const int n = ctx.n;
+    const std::uint64_t tous = ctx.symboles.tous().mot();
+    const char16_t *symboles = QStringView(ctx.symboles.texte()).utf16();
+    const Geometrie &geo = ctx.geo;
+    bool unARemplirLu = false;
+    bool sansCandidat = false;
+    for (const qint16 i : ctx.aRevoir) {
+        ClsPos &c = ctx[i];
+        ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
+        if (!c.Explications.isEmpty())
+            c.Explications.truncate(0);
+        const int p = ctx.montre[static_cast<std::size_t>(i)];
+        const bool montreValeur = p != RienMontre;
+        const std::uint64_t exclus = masques[geo.numero(i, Unite::Colonne) - 1]
+                                     | masques[n + geo.numero(i, Unite::Ligne) - 1]
+                                     | masques[2 * n + geo.numero(i, Unite::Carre) - 1];
+        const std::uint64_t libres = tous & ~exclus;
+        const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
+        const std::uint64_t m = montreValeur ? sienne : libres;
+        c.PossibleDeLaValeur = montreValeur;
+        c.Possible.fixerMot(m);
+        const bool seul = (m != 0) & ((m & (m - 1)) == 0);
+        const char16_t s = montreValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
+        const char16_t sure = seul ? s : char16_t(0);
+        c.SolutionSure = QChar(sure);
+        c.SolutionPoss = QChar();
+        unARemplirLu |= (c.positionValeur() == -1) & (sure != 0);
+        sansCandidat |= m == 0;
+    }
+    ctx.aRevoir.clear();
+    sansCandidatLu = sansCandidat;
+    return unARemplirLu;
+}
+
 bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidat)
 {
     // Emptied first, keeping their storage for this pass's texts: the loop
@@ -386,6 +425,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
         bool nonProuve = false;
         bool sansCandidat = false;
         bool controleLu = false;
+        // Whether the evaluation ends on a first cell loop in mode 1 or 2.
+        bool finPremiereBoucle = false;
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
             if (passes == 2)
@@ -434,7 +475,14 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // done (unARemplir): a cell's fields change only at its turn.
             bool unARemplirLu = false;
             const bool enPlace = mot && !VpSuite;
-            if (enPlace)
+            // The caller vouches for the reading, and the cells keep what the
+            // last evaluation's first loop gave them but where values were
+            // written since.
+            const bool revoir = enPlace && passe == 1 && montreNeuf && versSure && ctx.premiereBoucleTenue;
+            ctx.premiereBoucleTenue = false;
+            if (revoir)
+                unARemplirLu = revoirCasesMot(ctx, montresMot, sansCandidat);
+            else if (enPlace)
                 unARemplirLu = passeCasesMot(ctx, montresMot, sansCandidat);
             else if (mot)
                 unARemplirLu = versSure ? passeSuiteMot<true>(ctx) : passeSuiteMot<false>(ctx);
@@ -467,6 +515,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 // Nothing changes the candidates between this loop and the
                 // grid check.
                 controleLu = enPlace;
+                finPremiereBoucle = enPlace && versSure;
                 break;
             }
             bool change = false;
@@ -496,10 +545,12 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             int remplies = 0;
             if (!controleLu)
                 sansCandidat = unSansCandidat(ctx);
-            if (etatsGardes(ctx, sansCandidat, remplies))
+            if (etatsGardes(ctx, sansCandidat, remplies)) {
                 resultat = resultatControle(ctx, remplies);
-            else
+                ctx.premiereBoucleTenue = finPremiereBoucle;
+            } else {
                 resultat = grilleCheck(ctx);
+            }
             if (passes == 2)
                 jeu.VgMode = 2;
         }
