@@ -8,6 +8,9 @@
 #include "engine/Contexte.h"
 
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace moteur {
 
@@ -319,29 +322,123 @@ namespace {
     Mot possibles[64];
     Mot montrees = 0;
     Mot plusieurs = 0;
-    for (int s = 0; s < n; ++s)
-        places[s] = 0;
-    Mot bk = 1;
-    for (int k = 0; k < n; ++k, bk <<= 1) {
-        const int i = unite[k];
-        const ClsPos &c = ctx[i];
-        const int p = ctx.montre[static_cast<std::size_t>(i)];
-        const Mot cp = c.Possible.mot();
-        possibles[k] = cp;
-        if (cp & (cp - 1))
-            plusieurs |= bk;
-        if (!c.SolutionSure.isNull()) {
-            const int q = ctx.symboles.position(c.SolutionSure);
-            if (q >= 0)
-                manquants &= ~bit(q);
+#if defined(__SSE2__)
+    if (n <= 16) {
+        // Boards of 16 symbols or fewer: the candidates of every cell fit in
+        // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
+        // holds the candidates of the cell of rank k, lane k of `montres`
+        // what it shows; the lanes past n hold no candidate and show the
+        // symbol 0, which no set below uses.
+        alignas(16) std::uint16_t mots[16] = {};
+        alignas(16) std::int16_t montres[16] = {};
+        // The positions shown or sure.  The null character is no symbol: its
+        // position is -1.  The positions -1 (none) and -2 (another value)
+        // stand for the bits 63 and 62, which no symbol of so small a board
+        // has.  A sure symbol beyond the first 256 characters is looked up
+        // again after the loop, which then makes no call.
+        Mot vus = 0;
+        bool horsLatin = false;
+        const Symboles &symboles = ctx.symboles;
+        for (int k = 0; k < n; ++k) {
+            const int i = unite[k];
+            const ClsPos &c = ctx[i];
+            const int p = ctx.montre[static_cast<std::size_t>(i)];
+            const Mot cp = c.Possible.mot();
+            possibles[k] = cp;
+            mots[k] = static_cast<std::uint16_t>(cp);
+            montres[k] = static_cast<std::int16_t>(p);
+            const char16_t u = c.SolutionSure.unicode();
+            horsLatin |= u > 0xff;
+            vus |= bit(symboles.positionLatin(static_cast<std::uint8_t>(u)) & 63) | bit(p & 63);
         }
-        if (p == RienMontre) {
-            for (Mot m = cp; m; m &= m - 1)
-                places[std::countr_zero(m)] |= bk;
-        } else {
-            montrees |= bk;
-            if (p >= 0)
-                manquants &= ~bit(p);
+        if (horsLatin) [[unlikely]] {
+            vus = 0;
+            for (int k = 0; k < n; ++k) {
+                const int i = unite[k];
+                vus |= bit(symboles.position(ctx[i].SolutionSure) & 63) | bit(ctx.montre[static_cast<std::size_t>(i)] & 63);
+            }
+        }
+        manquants &= ~vus;
+        const auto charger = [](const void *p) { return _mm_load_si128(static_cast<const __m128i *>(p)); };
+        // One bit a lane, for the 16 lanes of two vectors whose lanes are
+        // all ones or all zeros.
+        const auto masque = [](__m128i a, __m128i b) {
+            return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+        };
+        const Mot rangs = bit(n) - 1;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i uns = _mm_cmpeq_epi16(zero, zero);
+        __m128i w0 = charger(mots);
+        __m128i w1 = charger(mots + 8);
+        // Two candidates or more: x & (x - 1) is not zero.
+        plusieurs = ~masque(_mm_cmpeq_epi16(_mm_and_si128(w0, _mm_add_epi16(w0, uns)), zero),
+                            _mm_cmpeq_epi16(_mm_and_si128(w1, _mm_add_epi16(w1, uns)), zero))
+                    & rangs;
+        const __m128i rien0 = _mm_cmpeq_epi16(charger(montres), uns);
+        const __m128i rien1 = _mm_cmpeq_epi16(charger(montres + 8), uns);
+        montrees = ~masque(rien0, rien1) & rangs;
+        // The places are the candidates of the cells that show nothing,
+        // transposed.  Every places[s] below 16 is written, so none needs
+        // clearing.
+        w0 = _mm_and_si128(w0, rien0);
+        w1 = _mm_and_si128(w1, rien1);
+        // Byte k of `bas` holds the candidates 0..7 of the cell of rank k,
+        // byte k of `haut` its candidates 8..15.  The high bits of the 16
+        // bytes, gathered at once, are the ranks holding one symbol, and
+        // adding a vector to itself brings the next lower bit of every byte
+        // up.
+        const __m128i octet = _mm_set1_epi16(0xff);
+        __m128i bas = _mm_packus_epi16(_mm_and_si128(w0, octet), _mm_and_si128(w1, octet));
+        const auto extraire = [&](int s) {
+            places[s] = static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(bas)));
+            bas = _mm_add_epi8(bas, bas);
+        };
+        extraire(7);
+        extraire(6);
+        extraire(5);
+        extraire(4);
+        extraire(3);
+        extraire(2);
+        extraire(1);
+        extraire(0);
+        if (n > 8) {
+            // Bits 8..n-1: the shift by 16 - n (at most 7) of the 64-bit
+            // lanes keeps every one of them inside its byte and puts bit n-9
+            // at the top.
+            __m128i haut = _mm_packus_epi16(_mm_srli_epi16(w0, 8), _mm_srli_epi16(w1, 8));
+            haut = _mm_sll_epi64(haut, _mm_cvtsi32_si128(16 - n));
+            for (int s = n - 1; s >= 8; --s) {
+                places[s] = static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(haut)));
+                haut = _mm_add_epi8(haut, haut);
+            }
+        }
+    } else
+#endif
+    {
+        for (int s = 0; s < n; ++s)
+            places[s] = 0;
+        Mot bk = 1;
+        for (int k = 0; k < n; ++k, bk <<= 1) {
+            const int i = unite[k];
+            const ClsPos &c = ctx[i];
+            const int p = ctx.montre[static_cast<std::size_t>(i)];
+            const Mot cp = c.Possible.mot();
+            possibles[k] = cp;
+            if (cp & (cp - 1))
+                plusieurs |= bk;
+            if (!c.SolutionSure.isNull()) {
+                const int q = ctx.symboles.position(c.SolutionSure);
+                if (q >= 0)
+                    manquants &= ~bit(q);
+            }
+            if (p == RienMontre) {
+                for (Mot m = cp; m; m &= m - 1)
+                    places[std::countr_zero(m)] |= bk;
+            } else {
+                montrees |= bk;
+                if (p >= 0)
+                    manquants &= ~bit(p);
+            }
         }
     }
     bool relire = false;
