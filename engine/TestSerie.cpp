@@ -301,6 +301,38 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
 
 namespace {
 
+#if defined(__SSE2__)
+// Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
+// 16 words of a unit in two vectors.
+__m128i charger(const void *p)
+{
+    return _mm_load_si128(static_cast<const __m128i *>(p));
+}
+
+// One bit a lane, for the 16 lanes of two vectors whose lanes are all ones or
+// all zeros.
+Mot masque(__m128i a, __m128i b)
+{
+    return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+}
+
+// The lanes of the 16 words at `p` that equal v, as bits.
+Mot egaux(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    return masque(_mm_cmpeq_epi16(charger(p), x), _mm_cmpeq_epi16(charger(p + 8), x));
+}
+
+// The lanes of the 16 words at `p` that share a bit with v, as bits.
+Mot communs(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    const __m128i zero = _mm_setzero_si128();
+    return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
+           & 0xffff;
+}
+#endif
+
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
 // of places (ranks in the unit) fits in one.  Kept out of testSerie, whose
@@ -320,16 +352,22 @@ namespace {
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
     Mot possibles[64];
+    // The candidates as words of 16 bits, kept with `possibles` on boards of
+    // 16 symbols or fewer.
+    alignas(16) std::uint16_t mots[64];
+    // The places as words of 16 bits, on those boards.
+    alignas(16) std::uint16_t lieux[16];
     Mot montrees = 0;
     Mot plusieurs = 0;
 #if defined(__SSE2__)
-    if (n <= 16) {
+    const bool seize = n <= 16;
+    if (seize) {
         // Boards of 16 symbols or fewer: the candidates of every cell fit in
         // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
         // holds the candidates of the cell of rank k, lane k of `montres`
         // what it shows; the lanes past n hold no candidate and show the
         // symbol 0, which no set below uses.
-        alignas(16) std::uint16_t mots[16] = {};
+        std::memset(mots, 0, 16 * sizeof(std::uint16_t));
         alignas(16) std::int16_t montres[16] = {};
         // The positions shown or sure.  The null character is no symbol: its
         // position is -1.  The positions -1 (none) and -2 (another value)
@@ -359,12 +397,6 @@ namespace {
             }
         }
         manquants &= ~vus;
-        const auto charger = [](const void *p) { return _mm_load_si128(static_cast<const __m128i *>(p)); };
-        // One bit a lane, for the 16 lanes of two vectors whose lanes are
-        // all ones or all zeros.
-        const auto masque = [](__m128i a, __m128i b) {
-            return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
-        };
         const Mot rangs = bit(n) - 1;
         const __m128i zero = _mm_setzero_si128();
         const __m128i uns = _mm_cmpeq_epi16(zero, zero);
@@ -389,8 +421,11 @@ namespace {
         // up.
         const __m128i octet = _mm_set1_epi16(0xff);
         __m128i bas = _mm_packus_epi16(_mm_and_si128(w0, octet), _mm_and_si128(w1, octet));
+        std::memset(lieux, 0, sizeof lieux);
         const auto extraire = [&](int s) {
-            places[s] = static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(bas)));
+            const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(bas));
+            places[s] = l;
+            lieux[s] = static_cast<std::uint16_t>(l);
             bas = _mm_add_epi8(bas, bas);
         };
         extraire(7);
@@ -408,11 +443,15 @@ namespace {
             __m128i haut = _mm_packus_epi16(_mm_srli_epi16(w0, 8), _mm_srli_epi16(w1, 8));
             haut = _mm_sll_epi64(haut, _mm_cvtsi32_si128(16 - n));
             for (int s = n - 1; s >= 8; --s) {
-                places[s] = static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(haut)));
+                const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(haut));
+                places[s] = l;
+                lieux[s] = static_cast<std::uint16_t>(l);
                 haut = _mm_add_epi8(haut, haut);
             }
         }
     } else
+#else
+    const bool seize = false;
 #endif
     {
         for (int s = 0; s < n; ++s)
@@ -460,37 +499,9 @@ namespace {
         }
     }
 
-    // A hidden subset starts at a symbol whose places some later symbol
-    // shares: mostly none does.
-    Mot debuts = 0;
-    Empreintes suivants;
-    for (Mot m = avecListe; m;) {
-        const int k = 63 - std::countl_zero(m);
-        m &= ~bit(k);
-        if (suivants.ajouter(places[k]))
-            debuts |= bit(k);
-    }
-    for (Mot md = debuts; md; md &= md - 1) {
-        const int k = std::countr_zero(md);
-        const Mot mk = avecListe & ~(bit(k) - 1);
-        const Mot lk = places[k];
-        // The symbols whose places are lk are among those every cell of lk
-        // had in step 0, when the places were found: mostly k alone, which
-        // makes no sequence (lk has two places or more).
-        const Mot apres = lk & (lk - 1);
-        Mot avecLesPlaces = mk & possibles[std::countr_zero(lk)] & possibles[std::countr_zero(apres)];
-        if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
-            continue;
-        for (Mot mr = apres & (apres - 1); mr; mr &= mr - 1)
-            avecLesPlaces &= possibles[std::countr_zero(mr)];
-        Mot sequence = 0;
-        for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
-            const int m = std::countr_zero(mm);
-            if (places[m] == lk)
-                sequence |= bit(m);
-        }
-        if (compte(sequence) != compte(lk))
-            continue;
+    // A hidden subset: the symbols of `sequence`, as many as the places lk
+    // they all have.
+    const auto cacher = [&](Mot lk, Mot sequence) {
         TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, sequence, lk); });
         for (Mot mr = lk; mr; mr &= mr - 1) {
             ClsPos &c = ctx[unite[std::countr_zero(mr)]];
@@ -506,6 +517,55 @@ namespace {
                 continue;
             expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
         }
+    };
+#if defined(__SSE2__)
+    if (seize) {
+        // Each symbol's sequence, the later symbols with the same places,
+        // compared all at once.
+        for (Mot m = avecListe; m; m &= m - 1) {
+            const int k = std::countr_zero(m);
+            const Mot lk = places[k];
+            const Mot sequence = egaux(lieux, lk) & avecListe & ~(bit(k) - 1);
+            if ((sequence & (sequence - 1)) == 0 || compte(sequence) != compte(lk))
+                continue;
+            cacher(lk, sequence);
+        }
+    } else
+#endif
+    {
+        // A hidden subset starts at a symbol whose places some later symbol
+        // shares: mostly none does.
+        Mot debuts = 0;
+        Empreintes suivants;
+        for (Mot m = avecListe; m;) {
+            const int k = 63 - std::countl_zero(m);
+            m &= ~bit(k);
+            if (suivants.ajouter(places[k]))
+                debuts |= bit(k);
+        }
+        for (Mot md = debuts; md; md &= md - 1) {
+            const int k = std::countr_zero(md);
+            const Mot mk = avecListe & ~(bit(k) - 1);
+            const Mot lk = places[k];
+            // The symbols whose places are lk are among those every cell of
+            // lk had in step 0, when the places were found: mostly k alone,
+            // which makes no sequence (lk has two places or more).
+            const Mot apres = lk & (lk - 1);
+            Mot avecLesPlaces = mk & possibles[std::countr_zero(lk)] & possibles[std::countr_zero(apres)];
+            if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
+                continue;
+            for (Mot mr = apres & (apres - 1); mr; mr &= mr - 1)
+                avecLesPlaces &= possibles[std::countr_zero(mr)];
+            Mot sequence = 0;
+            for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
+                const int m = std::countr_zero(mm);
+                if (places[m] == lk)
+                    sequence |= bit(m);
+            }
+            if (compte(sequence) != compte(lk))
+                continue;
+            cacher(lk, sequence);
+        }
     }
 
     // Step 3 compares the cells of two candidates or more only: a removal
@@ -518,6 +578,7 @@ namespace {
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             possibles[k] = P;
+            mots[k] = static_cast<std::uint16_t>(P);
             if (P & (P - 1))
                 plusieurs |= bit(k);
         }
@@ -527,31 +588,53 @@ namespace {
         const Mot P = possibles[k];
         if ((P & (P - 1)) == 0)
             continue;
-        const Mot Q = P & (P - 1);
-        const Mot autres =
-            mk & (mk - 1) & ((places[std::countr_zero(P)] & places[std::countr_zero(Q)]) | montrees);
-        if (autres == 0)
-            continue;
         Mot egales = bit(k);
         int nb = 1;
-        for (Mot mm = autres; mm; mm &= mm - 1) {
-            const int m = std::countr_zero(mm);
-            if (possibles[m] == P) {
-                egales |= bit(m);
-                ++nb;
+#if defined(__SSE2__)
+        if (seize) {
+            // The later cells whose candidates are P, compared all at once:
+            // the same as those found below among the places.
+            const Mot autres = egaux(mots, P) & mk & (mk - 1);
+            if (autres == 0)
+                continue;
+            egales |= autres;
+            nb += compte(autres);
+        } else
+#endif
+        {
+            const Mot Q = P & (P - 1);
+            const Mot autres =
+                mk & (mk - 1) & ((places[std::countr_zero(P)] & places[std::countr_zero(Q)]) | montrees);
+            if (autres == 0)
+                continue;
+            for (Mot mm = autres; mm; mm &= mm - 1) {
+                const int m = std::countr_zero(mm);
+                if (possibles[m] == P) {
+                    egales |= bit(m);
+                    ++nb;
+                }
             }
         }
         if (nb == 1 || nb != compte(P))
             continue;
         TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, P, egales); });
-        for (int m = 0; m < n; ++m) {
-            if (possibles[m] == P)
-                continue;
+        // The cells that lose a candidate: those whose candidates are not P
+        // but share some with it, in rank order.
+        Mot perdent = 0;
+#if defined(__SSE2__)
+        if (seize)
+            perdent = communs(mots, P) & ~egaux(mots, P);
+        else
+#endif
+            for (int m = 0; m < n; ++m)
+                if (possibles[m] != P && (possibles[m] & P) != 0)
+                    perdent |= bit(m);
+        for (; perdent; perdent &= perdent - 1) {
+            const int m = std::countr_zero(perdent);
             const Mot reste = possibles[m] & ~P;
-            if (reste == possibles[m])
-                continue;
             ClsPos &c = ctx[unite[m]];
             possibles[m] = reste;
+            mots[m] = static_cast<std::uint16_t>(reste);
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;
