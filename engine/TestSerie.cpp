@@ -316,6 +316,15 @@ Mot masque(__m128i a, __m128i b)
     return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
 }
 
+// 1 << p, read rather than shifted: a shift by a count held in a register
+// ties up one register more.
+constexpr auto BitsDe = [] {
+    std::array<Mot, 64> t{};
+    for (int p = 0; p < 64; ++p)
+        t[static_cast<std::size_t>(p)] = Mot{1} << p;
+    return t;
+}();
+
 // The lanes of the 16 words at `p` that equal v, as bits.
 Mot egaux(const std::uint16_t *p, Mot v)
 {
@@ -375,7 +384,7 @@ Mot communs(const std::uint16_t *p, Mot v)
         // has.  A sure symbol beyond the first 256 characters is looked up
         // again after the loop, which then makes no call.
         Mot vus = 0;
-        bool horsLatin = false;
+        char16_t caracteres = 0;   // every sure character or'ed: above 0xff when one is
         const Symboles &symboles = ctx.symboles;
         for (int k = 0; k < n; ++k) {
             const int i = unite[k];
@@ -386,10 +395,11 @@ Mot communs(const std::uint16_t *p, Mot v)
             mots[k] = static_cast<std::uint16_t>(cp);
             montres[k] = static_cast<std::int16_t>(p);
             const char16_t u = c.SolutionSure.unicode();
-            horsLatin |= u > 0xff;
-            vus |= bit(symboles.positionLatin(static_cast<std::uint8_t>(u)) & 63) | bit(p & 63);
+            caracteres |= u;
+            vus |= BitsDe[symboles.positionLatin(static_cast<std::uint8_t>(u)) & 63];
+            vus |= BitsDe[p & 63];
         }
-        if (horsLatin) [[unlikely]] {
+        if (caracteres > 0xff) [[unlikely]] {
             vus = 0;
             for (int k = 0; k < n; ++k) {
                 const int i = unite[k];
@@ -521,11 +531,11 @@ Mot communs(const std::uint16_t *p, Mot v)
 #if defined(__SSE2__)
     if (seize) {
         // Each symbol's sequence, the later symbols with the same places,
-        // compared all at once.
+        // compared all at once: m holds k and the later symbols with lists.
         for (Mot m = avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
             const Mot lk = places[k];
-            const Mot sequence = egaux(lieux, lk) & avecListe & ~(bit(k) - 1);
+            const Mot sequence = egaux(lieux, lk) & m;
             if ((sequence & (sequence - 1)) == 0 || compte(sequence) != compte(lk))
                 continue;
             cacher(lk, sequence);
