@@ -73,6 +73,8 @@ public:
             return m_latin[u];
         return m_autres.value(QChar(u).toCaseFolded().unicode(), -1);
     }
+    // position(c) for a character below 256: a lookup with no branch.
+    int positionLatin(std::uint8_t u) const { return m_latin[u]; }
     // The position of a one-character text, -1 for any other text.
     int position(const QString &texte) const { return texte.size() == 1 ? position(texte.at(0)) : -1; }
 

@@ -8,6 +8,9 @@
 #include "engine/Contexte.h"
 
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace moteur {
 
@@ -298,6 +301,47 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
 
 namespace {
 
+#if defined(__SSE2__)
+// Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
+// 16 words of a unit in two vectors.
+__m128i charger(const void *p)
+{
+    return _mm_load_si128(static_cast<const __m128i *>(p));
+}
+
+// One bit a lane, for the 16 lanes of two vectors whose lanes are all ones or
+// all zeros.
+Mot masque(__m128i a, __m128i b)
+{
+    return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+}
+
+// 1 << p, read rather than shifted: a shift by a count held in a register
+// ties up one register more.
+constexpr auto BitsDe = [] {
+    std::array<Mot, 64> t{};
+    for (int p = 0; p < 64; ++p)
+        t[static_cast<std::size_t>(p)] = Mot{1} << p;
+    return t;
+}();
+
+// The lanes of the 16 words at `p` that equal v, as bits.
+Mot egaux(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    return masque(_mm_cmpeq_epi16(charger(p), x), _mm_cmpeq_epi16(charger(p + 8), x));
+}
+
+// The lanes of the 16 words at `p` that share a bit with v, as bits.
+Mot communs(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    const __m128i zero = _mm_setzero_si128();
+    return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
+           & 0xffff;
+}
+#endif
+
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
 // of places (ranks in the unit) fits in one.  Kept out of testSerie, whose
@@ -317,31 +361,133 @@ namespace {
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
     Mot possibles[64];
+    // The candidates as words of 16 bits, kept with `possibles` on boards of
+    // 16 symbols or fewer.
+    alignas(16) std::uint16_t mots[64];
+    // The places as words of 16 bits, on those boards.
+    alignas(16) std::uint16_t lieux[16];
     Mot montrees = 0;
     Mot plusieurs = 0;
-    for (int s = 0; s < n; ++s)
-        places[s] = 0;
-    Mot bk = 1;
-    for (int k = 0; k < n; ++k, bk <<= 1) {
-        const int i = unite[k];
-        const ClsPos &c = ctx[i];
-        const int p = ctx.montre[static_cast<std::size_t>(i)];
-        const Mot cp = c.Possible.mot();
-        possibles[k] = cp;
-        if (cp & (cp - 1))
-            plusieurs |= bk;
-        if (!c.SolutionSure.isNull()) {
-            const int q = ctx.symboles.position(c.SolutionSure);
-            if (q >= 0)
-                manquants &= ~bit(q);
+#if defined(__SSE2__)
+    const bool seize = n <= 16;
+    if (seize) {
+        // Boards of 16 symbols or fewer: the candidates of every cell fit in
+        // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
+        // holds the candidates of the cell of rank k, lane k of `montres`
+        // what it shows; the lanes past n hold no candidate and show the
+        // symbol 0, which no set below uses.
+        std::memset(mots, 0, 16 * sizeof(std::uint16_t));
+        alignas(16) std::int16_t montres[16] = {};
+        // The positions shown or sure.  The null character is no symbol: its
+        // position is -1.  The positions -1 (none) and -2 (another value)
+        // stand for the bits 63 and 62, which no symbol of so small a board
+        // has.  A sure symbol beyond the first 256 characters is looked up
+        // again after the loop, which then makes no call.
+        Mot vus = 0;
+        char16_t caracteres = 0;   // every sure character or'ed: above 0xff when one is
+        const Symboles &symboles = ctx.symboles;
+        for (int k = 0; k < n; ++k) {
+            const int i = unite[k];
+            const ClsPos &c = ctx[i];
+            const int p = ctx.montre[static_cast<std::size_t>(i)];
+            const Mot cp = c.Possible.mot();
+            possibles[k] = cp;
+            mots[k] = static_cast<std::uint16_t>(cp);
+            montres[k] = static_cast<std::int16_t>(p);
+            const char16_t u = c.SolutionSure.unicode();
+            caracteres |= u;
+            vus |= BitsDe[symboles.positionLatin(static_cast<std::uint8_t>(u)) & 63];
+            vus |= BitsDe[p & 63];
         }
-        if (p == RienMontre) {
-            for (Mot m = cp; m; m &= m - 1)
-                places[std::countr_zero(m)] |= bk;
-        } else {
-            montrees |= bk;
-            if (p >= 0)
-                manquants &= ~bit(p);
+        if (caracteres > 0xff) [[unlikely]] {
+            vus = 0;
+            for (int k = 0; k < n; ++k) {
+                const int i = unite[k];
+                vus |= bit(symboles.position(ctx[i].SolutionSure) & 63) | bit(ctx.montre[static_cast<std::size_t>(i)] & 63);
+            }
+        }
+        manquants &= ~vus;
+        const Mot rangs = bit(n) - 1;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i uns = _mm_cmpeq_epi16(zero, zero);
+        __m128i w0 = charger(mots);
+        __m128i w1 = charger(mots + 8);
+        // Two candidates or more: x & (x - 1) is not zero.
+        plusieurs = ~masque(_mm_cmpeq_epi16(_mm_and_si128(w0, _mm_add_epi16(w0, uns)), zero),
+                            _mm_cmpeq_epi16(_mm_and_si128(w1, _mm_add_epi16(w1, uns)), zero))
+                    & rangs;
+        const __m128i rien0 = _mm_cmpeq_epi16(charger(montres), uns);
+        const __m128i rien1 = _mm_cmpeq_epi16(charger(montres + 8), uns);
+        montrees = ~masque(rien0, rien1) & rangs;
+        // The places are the candidates of the cells that show nothing,
+        // transposed.  Every places[s] below 16 is written, so none needs
+        // clearing.
+        w0 = _mm_and_si128(w0, rien0);
+        w1 = _mm_and_si128(w1, rien1);
+        // Byte k of `bas` holds the candidates 0..7 of the cell of rank k,
+        // byte k of `haut` its candidates 8..15.  The high bits of the 16
+        // bytes, gathered at once, are the ranks holding one symbol, and
+        // adding a vector to itself brings the next lower bit of every byte
+        // up.
+        const __m128i octet = _mm_set1_epi16(0xff);
+        __m128i bas = _mm_packus_epi16(_mm_and_si128(w0, octet), _mm_and_si128(w1, octet));
+        std::memset(lieux, 0, sizeof lieux);
+        const auto extraire = [&](int s) {
+            const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(bas));
+            places[s] = l;
+            lieux[s] = static_cast<std::uint16_t>(l);
+            bas = _mm_add_epi8(bas, bas);
+        };
+        extraire(7);
+        extraire(6);
+        extraire(5);
+        extraire(4);
+        extraire(3);
+        extraire(2);
+        extraire(1);
+        extraire(0);
+        if (n > 8) {
+            // Bits 8..n-1: the shift by 16 - n (at most 7) of the 64-bit
+            // lanes keeps every one of them inside its byte and puts bit n-9
+            // at the top.
+            __m128i haut = _mm_packus_epi16(_mm_srli_epi16(w0, 8), _mm_srli_epi16(w1, 8));
+            haut = _mm_sll_epi64(haut, _mm_cvtsi32_si128(16 - n));
+            for (int s = n - 1; s >= 8; --s) {
+                const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(haut));
+                places[s] = l;
+                lieux[s] = static_cast<std::uint16_t>(l);
+                haut = _mm_add_epi8(haut, haut);
+            }
+        }
+    } else
+#else
+    const bool seize = false;
+#endif
+    {
+        for (int s = 0; s < n; ++s)
+            places[s] = 0;
+        Mot bk = 1;
+        for (int k = 0; k < n; ++k, bk <<= 1) {
+            const int i = unite[k];
+            const ClsPos &c = ctx[i];
+            const int p = ctx.montre[static_cast<std::size_t>(i)];
+            const Mot cp = c.Possible.mot();
+            possibles[k] = cp;
+            if (cp & (cp - 1))
+                plusieurs |= bk;
+            if (!c.SolutionSure.isNull()) {
+                const int q = ctx.symboles.position(c.SolutionSure);
+                if (q >= 0)
+                    manquants &= ~bit(q);
+            }
+            if (p == RienMontre) {
+                for (Mot m = cp; m; m &= m - 1)
+                    places[std::countr_zero(m)] |= bk;
+            } else {
+                montrees |= bk;
+                if (p >= 0)
+                    manquants &= ~bit(p);
+            }
         }
     }
     bool relire = false;
@@ -363,37 +509,9 @@ namespace {
         }
     }
 
-    // A hidden subset starts at a symbol whose places some later symbol
-    // shares: mostly none does.
-    Mot debuts = 0;
-    Empreintes suivants;
-    for (Mot m = avecListe; m;) {
-        const int k = 63 - std::countl_zero(m);
-        m &= ~bit(k);
-        if (suivants.ajouter(places[k]))
-            debuts |= bit(k);
-    }
-    for (Mot md = debuts; md; md &= md - 1) {
-        const int k = std::countr_zero(md);
-        const Mot mk = avecListe & ~(bit(k) - 1);
-        const Mot lk = places[k];
-        // The symbols whose places are lk are among those every cell of lk
-        // had in step 0, when the places were found: mostly k alone, which
-        // makes no sequence (lk has two places or more).
-        const Mot apres = lk & (lk - 1);
-        Mot avecLesPlaces = mk & possibles[std::countr_zero(lk)] & possibles[std::countr_zero(apres)];
-        if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
-            continue;
-        for (Mot mr = apres & (apres - 1); mr; mr &= mr - 1)
-            avecLesPlaces &= possibles[std::countr_zero(mr)];
-        Mot sequence = 0;
-        for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
-            const int m = std::countr_zero(mm);
-            if (places[m] == lk)
-                sequence |= bit(m);
-        }
-        if (compte(sequence) != compte(lk))
-            continue;
+    // A hidden subset: the symbols of `sequence`, as many as the places lk
+    // they all have.
+    const auto cacher = [&](Mot lk, Mot sequence) {
         TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, sequence, lk); });
         for (Mot mr = lk; mr; mr &= mr - 1) {
             ClsPos &c = ctx[unite[std::countr_zero(mr)]];
@@ -409,6 +527,55 @@ namespace {
                 continue;
             expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
         }
+    };
+#if defined(__SSE2__)
+    if (seize) {
+        // Each symbol's sequence, the later symbols with the same places,
+        // compared all at once: m holds k and the later symbols with lists.
+        for (Mot m = avecListe; m; m &= m - 1) {
+            const int k = std::countr_zero(m);
+            const Mot lk = places[k];
+            const Mot sequence = egaux(lieux, lk) & m;
+            if ((sequence & (sequence - 1)) == 0 || compte(sequence) != compte(lk))
+                continue;
+            cacher(lk, sequence);
+        }
+    } else
+#endif
+    {
+        // A hidden subset starts at a symbol whose places some later symbol
+        // shares: mostly none does.
+        Mot debuts = 0;
+        Empreintes suivants;
+        for (Mot m = avecListe; m;) {
+            const int k = 63 - std::countl_zero(m);
+            m &= ~bit(k);
+            if (suivants.ajouter(places[k]))
+                debuts |= bit(k);
+        }
+        for (Mot md = debuts; md; md &= md - 1) {
+            const int k = std::countr_zero(md);
+            const Mot mk = avecListe & ~(bit(k) - 1);
+            const Mot lk = places[k];
+            // The symbols whose places are lk are among those every cell of
+            // lk had in step 0, when the places were found: mostly k alone,
+            // which makes no sequence (lk has two places or more).
+            const Mot apres = lk & (lk - 1);
+            Mot avecLesPlaces = mk & possibles[std::countr_zero(lk)] & possibles[std::countr_zero(apres)];
+            if ((avecLesPlaces & (avecLesPlaces - 1)) == 0)
+                continue;
+            for (Mot mr = apres & (apres - 1); mr; mr &= mr - 1)
+                avecLesPlaces &= possibles[std::countr_zero(mr)];
+            Mot sequence = 0;
+            for (Mot mm = avecLesPlaces; mm; mm &= mm - 1) {
+                const int m = std::countr_zero(mm);
+                if (places[m] == lk)
+                    sequence |= bit(m);
+            }
+            if (compte(sequence) != compte(lk))
+                continue;
+            cacher(lk, sequence);
+        }
     }
 
     // Step 3 compares the cells of two candidates or more only: a removal
@@ -421,6 +588,7 @@ namespace {
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             possibles[k] = P;
+            mots[k] = static_cast<std::uint16_t>(P);
             if (P & (P - 1))
                 plusieurs |= bit(k);
         }
@@ -430,31 +598,53 @@ namespace {
         const Mot P = possibles[k];
         if ((P & (P - 1)) == 0)
             continue;
-        const Mot Q = P & (P - 1);
-        const Mot autres =
-            mk & (mk - 1) & ((places[std::countr_zero(P)] & places[std::countr_zero(Q)]) | montrees);
-        if (autres == 0)
-            continue;
         Mot egales = bit(k);
         int nb = 1;
-        for (Mot mm = autres; mm; mm &= mm - 1) {
-            const int m = std::countr_zero(mm);
-            if (possibles[m] == P) {
-                egales |= bit(m);
-                ++nb;
+#if defined(__SSE2__)
+        if (seize) {
+            // The later cells whose candidates are P, compared all at once:
+            // the same as those found below among the places.
+            const Mot autres = egaux(mots, P) & mk & (mk - 1);
+            if (autres == 0)
+                continue;
+            egales |= autres;
+            nb += compte(autres);
+        } else
+#endif
+        {
+            const Mot Q = P & (P - 1);
+            const Mot autres =
+                mk & (mk - 1) & ((places[std::countr_zero(P)] & places[std::countr_zero(Q)]) | montrees);
+            if (autres == 0)
+                continue;
+            for (Mot mm = autres; mm; mm &= mm - 1) {
+                const int m = std::countr_zero(mm);
+                if (possibles[m] == P) {
+                    egales |= bit(m);
+                    ++nb;
+                }
             }
         }
         if (nb == 1 || nb != compte(P))
             continue;
         TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, code, numero, unite, P, egales); });
-        for (int m = 0; m < n; ++m) {
-            if (possibles[m] == P)
-                continue;
+        // The cells that lose a candidate: those whose candidates are not P
+        // but share some with it, in rank order.
+        Mot perdent = 0;
+#if defined(__SSE2__)
+        if (seize)
+            perdent = communs(mots, P) & ~egaux(mots, P);
+        else
+#endif
+            for (int m = 0; m < n; ++m)
+                if (possibles[m] != P && (possibles[m] & P) != 0)
+                    perdent |= bit(m);
+        for (; perdent; perdent &= perdent - 1) {
+            const int m = std::countr_zero(perdent);
             const Mot reste = possibles[m] & ~P;
-            if (reste == possibles[m])
-                continue;
             ClsPos &c = ctx[unite[m]];
             possibles[m] = reste;
+            mots[m] = static_cast<std::uint16_t>(reste);
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;

@@ -209,6 +209,43 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
+    // A symbol already sure in the unit is no hidden single there, whatever
+    // its character: row 1's cell 1 is the only place of the last symbol,
+    // sure there or not; the other cells hold the rest.  '€' lies beyond the
+    // first 256 characters, its low byte being that of '¬'.
+    void testSerieSymboleSur_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<bool>("sur");
+        QTest::addColumn<QStringList>("changes");
+        for (const QString &symboles : {u"123456789"_s, u"12345678€"_s, u"1234567¬€"_s}) {
+            const QChar dernier = symboles.back();
+            QTest::addRow("%s sûr", qPrintable(symboles)) << symboles << true << QStringList{};
+            QTest::addRow("%s non sûr", qPrintable(symboles))
+                << symboles << false << QStringList{u"1:%1:%1:Seule solution possible  en ligne"_s.arg(dernier)};
+        }
+    }
+    void testSerieSymboleSur()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(bool, sur);
+        QVERIFY(Symboles::acceptable(symboles));
+        Plateau p(symboles);
+        p.tousCandidats(symboles);
+        const QChar dernier = symboles.back();
+        const QString autres = symboles.chopped(1);
+        p.candidatsUnite(1, 1, QStringList{QString(dernier)} + fois(autres, 8));
+        if (sur)
+            p[1].SolutionSure = dernier;
+        const QStringList avant = p.instantane();
+
+        Serie serie;
+        GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
+        QCOMPARE(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille), false);
+        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
     // On 16x16 the texts name cells past 99: a hidden pair F-G in row 8,
     // locked in box 5.
     void testSerie16x16()
