@@ -37,13 +37,10 @@ bool contientSeule(QStringView texte)
 }
 } // namespace
 
-bool ClsPos::explicationsSeule() const
+void ClsPos::relireSeule() const
 {
-    if (m_tailleVue != Explications.size()) {
-        m_seule = contientSeule(Explications);
-        m_tailleVue = Explications.size();
-    }
-    return m_seule;
+    m_seule = contientSeule(Explications);
+    m_tailleVue = Explications.size();
 }
 
 void ClsPos::ajouterExplication(const QString &texte)
