@@ -240,9 +240,10 @@ private Q_SLOTS:
             c.Explications = u"Le 4 du carré 1 se trouve dans les cases 1, 2\r\n"_s;
             break;
         case 4:
-            c.Explications = u"Éléments à ôter : "_s + avant;
+            // More room before the text than the texts appended take.
+            c.Explications = QString(120, u'-') + avant;
             c.Explications.squeeze();
-            c.Explications.remove(0, 18);
+            c.Explications.remove(0, 120);
             break;
         case 5:
             c.Explications = avant;
