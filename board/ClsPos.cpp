@@ -37,13 +37,10 @@ bool contientSeule(QStringView texte)
 }
 } // namespace
 
-bool ClsPos::explicationsSeule() const
+void ClsPos::relireSeule() const
 {
-    if (m_tailleVue != Explications.size()) {
-        m_seule = contientSeule(Explications);
-        m_tailleVue = Explications.size();
-    }
-    return m_seule;
+    m_seule = contientSeule(Explications);
+    m_tailleVue = Explications.size();
 }
 
 void ClsPos::ajouterExplication(const QString &texte)
@@ -55,18 +52,23 @@ void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
     const bool seule = explicationsSeule() || texteSeule;
     // The characters copied in place.  A cell records a few texts in a
-    // pass: storage made for the first one has room for some more.
-    const qsizetype avant = Explications.size();
-    const qsizetype apres = avant + texte.size() + 2;
-    if (Explications.capacity() < apres || !Explications.isDetached())
-        Explications.reserve(4 * apres);
-    Explications.resize(apres);
-    char16_t *d = reinterpret_cast<char16_t *>(Explications.data()) + avant;
-    std::memcpy(d, texte.utf16(), static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
-    d[texte.size()] = u'\r';
-    d[texte.size() + 1] = u'\n';
+    // pass: storage made for the first one has room for some more.  When the
+    // storage is the cell's own and has room at its end, the text grows the
+    // way QString itself grows a string it owns (the size set, the null
+    // written after the last character), without a call into it.
+    QString::DataPointer &d = Explications.data_ptr();
+    const qsizetype avant = d.size;
+    const qsizetype ajout = texte.size() + 2;
+    if (d.isShared() || d.freeSpaceAtEnd() < ajout)
+        Explications.reserve(4 * (avant + ajout));
+    char16_t *p = d.data() + avant;
+    std::memcpy(p, texte.utf16(), static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
+    p[texte.size()] = u'\r';
+    p[texte.size() + 1] = u'\n';
+    p[ajout] = u'\0';
+    d.size = avant + ajout;
     m_seule = seule;
-    m_tailleVue = Explications.size();
+    m_tailleVue = d.size;
 }
 
 bool ClsPos::parmiLesCandidats(const QString &v) const

@@ -36,7 +36,12 @@ public:
     // Whether Explications contains "seule" (ignoring case).  The answer is
     // kept with the length it was found for, so the engine asks it for free
     // until the text changes.
-    bool explicationsSeule() const;
+    bool explicationsSeule() const
+    {
+        if (m_tailleVue != Explications.size())
+            relireSeule();
+        return m_seule;
+    }
     // Appends a text and CR LF to Explications (no check: see Explique).
     // The second form is told whether the text contains "seule".  The text
     // is never Explications itself nor a part of it.
@@ -71,6 +76,8 @@ public:
 
 private:
     void stocker(const QString &v);
+    // Searches Explications for "seule" and keeps the answer with its length.
+    void relireSeule() const;
     // Whether the candidate text contains v, ignoring case.
     bool parmiLesCandidats(const QString &v) const;
 

@@ -1,6 +1,11 @@
 #include "engine/Contexte.h"
 #include "common/Erreur.h"
 
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace moteur {
 
 namespace {
@@ -245,16 +250,96 @@ inline char16_t plie(char16_t u)
     return QChar(u).toCaseFolded().unicode();
 }
 
+#if defined(__SSE2__)
+inline __m128i huit(const char16_t *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+
+// The places among the eight characters at p of those equal to x (in vx),
+// as bits 0 to 7.
+inline unsigned int placesDe(const char16_t *p, __m128i vx)
+{
+    const __m128i egaux = _mm_cmpeq_epi16(huit(p), vx);
+    return static_cast<unsigned int>(_mm_movemask_epi8(_mm_packs_epi16(egaux, _mm_setzero_si128())));
+}
+#endif
+
+// Whether the m characters of c are found at t, ignoring case.
+inline bool egalSansCasse(const char16_t *t, const char16_t *c, qsizetype m)
+{
+    for (qsizetype k = 0; k < m; ++k)
+        if (t[k] != c[k] && plie(t[k]) != plie(c[k]))
+            return false;
+    return true;
+}
+
+// Whether cherche is found, ignoring case, at one of the places p + i of
+// the set bits i of masque.
+inline bool essayer(unsigned int masque, const char16_t *p, const char16_t *c, qsizetype m)
+{
+    for (; masque; masque &= masque - 1)
+        if (egalSansCasse(p + std::countr_zero(masque), c, m))
+            return true;
+    return false;
+}
+
+// A character that only itself folds to: an ASCII character other than a
+// letter (no other character has a case folding outside the letters).
+inline bool seulASePlier(char16_t u)
+{
+    return u < 128 && !((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
+}
+
 // QString::contains ignoring case, with the ASCII letters folded inline.
 bool contientSansCasse(QStringView texte, QStringView cherche)
 {
     const qsizetype m = cherche.size();
     if (m == 0)
         return true;
+    const qsizetype n = texte.size();
+    if (n < m)
+        return false;
     const char16_t *t = texte.utf16();
     const char16_t *c = cherche.utf16();
+    // An occurrence has at its place j the very character cherche has there
+    // when that character folds from itself alone (a digit, a blank, a sign):
+    // only the places of that character in the text are tried.  The texts'
+    // last character is mostly a digit, rare in them.
+    qsizetype j = m - 1;
+    if (!seulASePlier(c[j])) {
+        j = 0;
+        while (j < m && !seulASePlier(c[j]))
+            ++j;
+    }
+    if (j < m) {
+        const char16_t x = c[j];
+        // The occurrences are tried at p - j for p from t + j to fin
+        // excluded.
+        const char16_t *p = t + j;
+        const char16_t *const fin = t + (n - m) + j + 1;
+#if defined(__SSE2__)
+        // Eight places at a time, all of them within the text; the places
+        // left are found among the last eight before fin, read again, when
+        // the text has eight there.
+        if (fin - t >= 8) {
+            const __m128i vx = _mm_set1_epi16(static_cast<short>(x));
+            for (; fin - p >= 8; p += 8)
+                if (essayer(placesDe(p, vx), p - j, c, m))
+                    return true;
+            if (p == fin)
+                return false;
+            const int deja = 8 - static_cast<int>(fin - p);
+            return essayer(placesDe(fin - 8, vx) >> deja, p - j, c, m);
+        }
+#endif
+        for (; p < fin; ++p)
+            if (*p == x && egalSansCasse(p - j, c, m))
+                return true;
+        return false;
+    }
     const char16_t premier = plie(c[0]);
-    for (qsizetype i = 0; i + m <= texte.size(); ++i) {
+    for (qsizetype i = 0; i + m <= n; ++i) {
         if (plie(t[i]) != premier)
             continue;
         qsizetype k = 1;

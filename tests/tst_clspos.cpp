@@ -202,6 +202,83 @@ private Q_SLOTS:
         QTEST(table.texte(c), "texte");
     }
 
+    // Appending texts to Explications, from every kind of storage the
+    // string may have: none, its own emptied storage, storage shared with a
+    // copy of the cell, a literal, storage with room only before the text,
+    // storage with no room left.  The texts follow each other with CR LF, the
+    // string stays terminated, and a copy of the cell never sees the other's
+    // texts.
+    void ajouterExplication_data()
+    {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<QString>("avant");
+        QTest::newRow("nulle") << 0 << QString();
+        QTest::newRow("vidée") << 1 << QString();
+        QTest::newRow("partagée") << 2 << u"Le 4 du carré 1 se trouve dans les cases 1, 2\r\n"_s;
+        QTest::newRow("partagée vide") << 2 << u""_s;
+        QTest::newRow("littérale") << 3 << u"Le 4 du carré 1 se trouve dans les cases 1, 2\r\n"_s;
+        QTest::newRow("place au début seulement") << 4 << u"Le 4 du carré 1 se trouve dans les cases 1, 2\r\n"_s;
+        QTest::newRow("pleine") << 5 << u"Le 4 du carré 1 se trouve dans les cases 1, 2\r\n"_s;
+    }
+    void ajouterExplication()
+    {
+        QFETCH(int, depart);
+        QFETCH(QString, avant);
+        ClsPos c;
+        ClsPos autre;
+        switch (depart) {
+        case 1:
+            c.Explications = u"Un texte plus long que les suivants, pour la place\r\n"_s;
+            c.Explications.truncate(0);
+            break;
+        case 2:
+            autre.Explications = avant;
+            autre.Explications.reserve(400);
+            c = autre;
+            break;
+        case 3:
+            c.Explications = u"Le 4 du carré 1 se trouve dans les cases 1, 2\r\n"_s;
+            break;
+        case 4:
+            // More room before the text than the texts appended take.
+            c.Explications = QString(120, u'-') + avant;
+            c.Explications.squeeze();
+            c.Explications.remove(0, 120);
+            break;
+        case 5:
+            c.Explications = avant;
+            c.Explications.squeeze();
+            break;
+        }
+        QCOMPARE(c.Explications, avant);
+        // The fixtures give the storage they name.
+        const QString::DataPointer &d = c.Explications.data_ptr();
+        if (depart == 4)
+            QVERIFY(d.freeSpaceAtBegin() > 0);
+        if (depart == 4 || depart == 5)
+            QVERIFY(d.freeSpaceAtEnd() < 10);
+        if (depart == 2)
+            QVERIFY(d.isShared());
+        const QString premier = u"Le 5 de la ligne 2 se trouve dans les cases 4, 5, 6"_s;
+        const QString second = u"Seule solution possible  en ligne"_s;
+        c.ajouterExplication(premier, false);
+        QCOMPARE(c.Explications, avant + premier + u"\r\n"_s);
+        QCOMPARE(c.explicationsSeule(), false);
+        const ClsPos copie = c;
+        c.ajouterExplication(second, true);
+        const QString attendu = avant + premier + u"\r\n"_s + second + u"\r\n"_s;
+        QCOMPARE(c.Explications, attendu);
+        QCOMPARE(c.explicationsSeule(), true);
+        QCOMPARE(c.Explications.constData()[c.Explications.size()], QChar());
+        QCOMPARE(copie.Explications, avant + premier + u"\r\n"_s);
+        QCOMPARE(copie.explicationsSeule(), false);
+        if (depart == 2) {
+            autre.ajouterExplication(u"Autre texte"_s);
+            QCOMPARE(autre.Explications, avant + u"Autre texte\r\n"_s);
+            QCOMPARE(c.Explications, attendu);
+        }
+    }
+
     // A board built from the cells of a finished board (another game, maybe
     // other symbols): the cells that nothing else holds are made new again for
     // the new game, field by field as fresh cells; a cell still held elsewhere

@@ -3,6 +3,7 @@
 // passes and the grid check.
 #include "board/Plateau.h"
 #include "common/DialoguesEnregistres.h"
+#include "engine/Contexte.h"
 #include "engine/Evaluation.h"
 #include "engine/Techniques.h"
 
@@ -606,6 +607,60 @@ private Q_SLOTS:
         p[10].Explications.clear();
         Explique(p.jeu, p[10], u"Le 1 de la ligne 2 se trouve dans les cases 10, 11"_s);
         QCOMPARE(p[10].Explications, u"Le 1 de la ligne 2 se trouve dans les cases 10, 11\r\n"_s);
+    }
+
+    // The engine's Explique, which searches the cell's texts for the new one
+    // on its own, against Explique's search by QString::contains: the same
+    // texts recorded, for texts found or missed at every place of the cell's
+    // texts, in another letter case, through the characters whose folding is
+    // an ASCII letter, and texts whose last character is a letter or that
+    // hold only letters.
+    void expliquerCommeExplique_data()
+    {
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("texte");
+        const QString le5 = u"Le 5 de la colonne 3 se trouve dans les cases 3, 21"_s;
+        const QString seule = u"Seule solution possible  en colonne"_s;
+        const QStringList textes = {le5, seule, u"Éléments"_s, u"x"_s, u"5"_s, u"3, 21"_s};
+        // Near misses: one character changed, the last one among them.
+        const QStringList voisins = {u"Le 5 de la colonne 3 se trouve dans les cases 3, 22"_s,
+                                     u"Le 5 de la colonne 3 se trouve dans les cases 3, 1"_s,
+                                     u"LE 5 DE LA COLONNE 3 SE TROUVE DANS LES CASES 3, 21"_s,
+                                     u"le 5 de la colonne 3 se trouve dans les cases 4, 21"_s,
+                                     u"Seule solution possible  en colonnE"_s,
+                                     u"seule solution possible  en ligne"_s,
+                                     u"ÉLÉMENTS"_s, u"Elements"_s, u"X"_s, u"6"_s, u"3, 2"_s};
+        for (const QString &texte : textes) {
+            QTest::addRow("vide, %s", qPrintable(texte)) << QString() << texte;
+            for (const QString &voisin : voisins)
+                for (int devant : {0, 1, 6, 7, 8, 9, 15, 16, 17, 30})
+                    for (const QString &fin : {u"\r\n"_s, QString()}) {
+                        // Without CR LF the text ends the cell's texts.
+                        const QString avant = QString(devant, u'-') + voisin + fin;
+                        QTest::addRow("%s, après %d, %s%s", qPrintable(texte), devant, qPrintable(voisin),
+                                      fin.isEmpty() ? " à la fin" : "")
+                            << avant << texte;
+                    }
+        }
+        QTest::newRow("plus long que les textes") << u"Le 5\r\n"_s << le5;
+        QTest::newRow("s long") << u"Le 5 de la colonne 3 ſe trouve dans les cases 3, 21\r\n"_s << le5;
+        QTest::newRow("signe kelvin") << u"Le \u212A de la ligne 1\r\n"_s << u"Le k de la ligne 1"_s;
+        QTest::newRow("seulement des lettres, s long") << u"Éléments ſeuls\r\n"_s << u"élémentsseuls"_s;
+        QTest::newRow("seulement des lettres, s long, trouvé") << u"--ÉLÉMENTſ--\r\n"_s << u"éléments"_s;
+    }
+    void expliquerCommeExplique()
+    {
+        QFETCH(QString, avant);
+        QFETCH(QString, texte);
+        Plateau p;
+        p[10].Explications = avant;
+        p[11].Explications = avant;
+        {
+            moteur::Contexte ctx(p.jeu, p.jeu.VmGrille);
+            moteur::expliquer(ctx, p[10], texte);
+        }
+        Explique(p.jeu, p[11], texte);
+        QCOMPARE(p[10].Explications, p[11].Explications);
     }
 
     void operationsDeBase()
