@@ -33,6 +33,18 @@ bool valeurRepetee(const Grille &grille)
     return false;
 }
 
+// Every cell of the board is there, as a copy of the board needs.
+bool grilleComplete(const EtatJeu &jeu, const Grille &grille)
+{
+    const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
+    if (qsizetype(grille.size()) <= nn)
+        return false;
+    for (qsizetype i = 1; i <= nn; ++i)
+        if (!grille[static_cast<std::size_t>(i)])
+            return false;
+    return true;
+}
+
 // The one-character text of a deduced symbol: the table's own text when it
 // is a symbol as the table writes it (no allocation), else a new one (a
 // value typed in another letter case).
@@ -144,7 +156,10 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         do {
             resultat = resoudreParDeduction(jeu, travail, &memoire, premiereEvaluation);
             premiereEvaluation = nullptr;
-            if (base.empty()) {
+            const bool baseAFaire = base.empty();
+            if (baseAFaire && !grilleComplete(jeu, travail)) {
+                // The copy reports what is wrong with the board, here as
+                // always.
                 base = Grille(travail.size());
                 GrilleCopy(jeu, travail, base);
             }
@@ -168,6 +183,16 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             if (GuessResult(jeu, travail, resultat, pile))
                 break;
             if (VpGuess) {
+                if (baseAFaire && base.empty()) {
+                    // The base holds the very cells of this board instead of
+                    // copies of them: nothing changed the board since the
+                    // deduction, and the first Guess replaces every one of
+                    // its cells with a new copy (a cell both boards hold is
+                    // never overwritten), so from then on the base's cells
+                    // are only read.  Each attempt copies them, numbering
+                    // and game included, as it would copy their copies.
+                    base = travail;
+                }
                 rejoue = rejoue && resultat > 0;
                 sansSupposition = !Guess(jeu, travail, base, pile, rejoue, &memoire);
             }
