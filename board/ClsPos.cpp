@@ -103,6 +103,7 @@ void ClsPos::stocker(const QString &v)
 {
     m_valeur = v;
     m_premier = v.isEmpty() ? QChar() : v.at(0);
+    m_seul = v.size() == 1 ? m_premier : QChar();
     if (v.isEmpty())
         m_position = -1;
     else if (m_jeu) {

@@ -93,14 +93,20 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             if (resultat == -1)
                 return;
             bool ecrit = false;
+            // The writes change cells, never the board's references.
+            const std::shared_ptr<ClsPos> *cases = grille.data();
             for (qsizetype i = 1; i <= nn; ++i) {
-                ClsPos &c = *grille[static_cast<std::size_t>(i)];
+                ClsPos &c = *cases[i];
                 // Most cells hold their deduced symbol already, or have none:
-                // they are passed without a branch on their fields.
-                const char16_t v = c.premierCaractere().unicode();
+                // they are passed without a branch on their fields.  With a
+                // sure symbol, a value of that one character needs no write;
+                // without one, only an empty value (whose single character
+                // is null) may receive the possible symbol.  The character
+                // that needs no write is chosen, then compared.
+                const char16_t v = c.seulCaractere().unicode();
                 const char16_t sure = c.SolutionSure.unicode();
-                const bool unCaractere = c.ValeurSaisie().size() == 1;
-                if (!((sure != 0) & ((v != sure) | !unCaractere)) & !((v == 0) & (c.SolutionPoss.unicode() != 0)))
+                const char16_t sansSure = v != 0 ? v : c.SolutionPoss.unicode();
+                if (v == (sure != 0 ? sure : sansSure))
                     continue;
                 if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
