@@ -213,7 +213,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         if (jeu.VgVoirSolution) {
             if (resultat == 0) {
                 jeu.VmResolu = true;
-                jeu.VmSolution = travail;
+                jeu.VmSolution = std::move(travail);
             }
             jeu.VgMode = Mode::Jeu;
             if (affiche)
@@ -221,7 +221,10 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             return;
         }
 
-        jeu.VmGrille = travail;
+        // Without a supposition the solve worked on the board's own
+        // references: they are there already.
+        if (jeu.VmGrille != travail)
+            jeu.VmGrille = travail;
         if (resultat == 0) {
             jeu.VmResolu = true;
             if (bilan.suppositions == 0)
@@ -230,7 +233,8 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
                 bilan.message = u"Résolu avec "_s + QString::number(bilan.suppositions) + u" supposition(s), dont "_s
                                 + QString::number(bilan.erreurs) + u" erreur(s)"_s;
             jeu.dialogues.message(bilan.message);
-            jeu.VmSolution = travail;
+            // The last use of the working board.
+            jeu.VmSolution = std::move(travail);
         } else if (resultat == -1) {
             bilan.message = u"Insoluble (état initial incorrect)"_s;
             jeu.dialogues.message(bilan.message);
