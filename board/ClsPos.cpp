@@ -78,11 +78,18 @@ bool ClsPos::parmiLesCandidats(const QString &v) const
     // One character is in the candidate text, ignoring case, when it folds
     // to the same character as one of the candidates: the text need not be
     // built for it.
-    const char16_t plie = v.at(0).toCaseFolded().unicode();
     const Symboles &symboles = m_jeu->symboles;
+    // Most often the character is a candidate as the table writes it: it is
+    // then the candidate that folds to the same character, found without
+    // folding any.
+    const QChar c = v.at(0);
+    const int p = symboles.position(c);
+    if (p >= 0 && Possible.contient(p) && symboles.symbole(p) == c)
+        return true;
+    const char16_t plie = c.toCaseFolded().unicode();
     bool trouve = false;
-    Possible.pourChaque([&](int p) {
-        if (!trouve && symboles.symbole(p).toCaseFolded().unicode() == plie)
+    Possible.pourChaque([&](int q) {
+        if (!trouve && symboles.symbole(q).toCaseFolded().unicode() == plie)
             trouve = true;
     });
     return trouve;
@@ -105,6 +112,7 @@ void ClsPos::stocker(const QString &v)
 {
     m_valeur = v;
     m_premier = v.isEmpty() ? QChar() : v.at(0);
+    m_seul = v.size() == 1 ? m_premier : QChar();
     if (v.isEmpty())
         m_position = -1;
     else if (m_jeu) {

@@ -68,6 +68,8 @@ public:
     int positionValeur() const { return m_position; }
     // The first character of the stored value, null when it is empty.
     QChar premierCaractere() const { return m_premier; }
+    // The stored value when it is one character, null otherwise.
+    QChar seulCaractere() const { return m_seul; }
     // Stores a value and a state with no check, whatever the mode.
     void Load(const QString &LoadValue, qint32 LoadEtat);
 
@@ -85,6 +87,7 @@ private:
     QString m_valeur;
     int m_position = -1;
     QChar m_premier;
+    QChar m_seul;
     mutable qsizetype m_tailleVue = 0;
     mutable bool m_seule = false;
 };

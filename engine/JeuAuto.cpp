@@ -33,6 +33,18 @@ bool valeurRepetee(const Grille &grille)
     return false;
 }
 
+// Every cell of the board is there, as a copy of the board needs.
+bool grilleComplete(const EtatJeu &jeu, const Grille &grille)
+{
+    const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
+    if (qsizetype(grille.size()) <= nn)
+        return false;
+    for (qsizetype i = 1; i <= nn; ++i)
+        if (!grille[static_cast<std::size_t>(i)])
+            return false;
+    return true;
+}
+
 // The one-character text of a deduced symbol: the table's own text when it
 // is a symbol as the table writes it (no allocation), else a new one (a
 // value typed in another letter case).
@@ -92,14 +104,20 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                 return;
             bool ecrit = false;
             lectureTenue = vue.has_value();
+            // The writes change cells, never the board's references.
+            const std::shared_ptr<ClsPos> *cases = grille.data();
             for (qsizetype i = 1; i <= nn; ++i) {
-                ClsPos &c = *grille[static_cast<std::size_t>(i)];
+                ClsPos &c = *cases[i];
                 // Most cells hold their deduced symbol already, or have none:
-                // they are passed without a branch on their fields.
-                const char16_t v = c.premierCaractere().unicode();
+                // they are passed without a branch on their fields.  With a
+                // sure symbol, a value of that one character needs no write;
+                // without one, only an empty value (whose single character
+                // is null) may receive the possible symbol.  The character
+                // that needs no write is chosen, then compared.
+                const char16_t v = c.seulCaractere().unicode();
                 const char16_t sure = c.SolutionSure.unicode();
-                const bool unCaractere = c.ValeurSaisie().size() == 1;
-                if (!((sure != 0) & ((v != sure) | !unCaractere)) & !((v == 0) & (c.SolutionPoss.unicode() != 0)))
+                const char16_t sansSure = v != 0 ? v : c.SolutionPoss.unicode();
+                if (v == (sure != 0 ? sure : sansSure))
                     continue;
                 if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
@@ -155,7 +173,10 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         do {
             resultat = resoudreParDeduction(jeu, travail, &memoire, premiereEvaluation);
             premiereEvaluation = nullptr;
-            if (base.empty()) {
+            const bool baseAFaire = base.empty();
+            if (baseAFaire && !grilleComplete(jeu, travail)) {
+                // The copy reports what is wrong with the board, here as
+                // always.
                 base = Grille(travail.size());
                 GrilleCopy(jeu, travail, base);
             }
@@ -179,6 +200,16 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             if (GuessResult(jeu, travail, resultat, pile))
                 break;
             if (VpGuess) {
+                if (baseAFaire && base.empty()) {
+                    // The base holds the very cells of this board instead of
+                    // copies of them: nothing changed the board since the
+                    // deduction, and the first Guess replaces every one of
+                    // its cells with a new copy (a cell both boards hold is
+                    // never overwritten), so from then on the base's cells
+                    // are only read.  Each attempt copies them, numbering
+                    // and game included, as it would copy their copies.
+                    base = travail;
+                }
                 rejoue = rejoue && resultat > 0;
                 sansSupposition = !Guess(jeu, travail, base, pile, rejoue, &memoire);
             }
@@ -193,7 +224,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         if (jeu.VgVoirSolution) {
             if (resultat == 0) {
                 jeu.VmResolu = true;
-                jeu.VmSolution = travail;
+                jeu.VmSolution = std::move(travail);
             }
             jeu.VgMode = Mode::Jeu;
             if (affiche)
@@ -201,7 +232,10 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             return;
         }
 
-        jeu.VmGrille = travail;
+        // Without a supposition the solve worked on the board's own
+        // references: they are there already.
+        if (jeu.VmGrille != travail)
+            jeu.VmGrille = travail;
         if (resultat == 0) {
             jeu.VmResolu = true;
             if (bilan.suppositions == 0)
@@ -210,7 +244,8 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
                 bilan.message = u"Résolu avec "_s + QString::number(bilan.suppositions) + u" supposition(s), dont "_s
                                 + QString::number(bilan.erreurs) + u" erreur(s)"_s;
             jeu.dialogues.message(bilan.message);
-            jeu.VmSolution = travail;
+            // The last use of the working board.
+            jeu.VmSolution = std::move(travail);
         } else if (resultat == -1) {
             bilan.message = u"Insoluble (état initial incorrect)"_s;
             jeu.dialogues.message(bilan.message);

@@ -92,6 +92,15 @@ private Q_SLOTS:
                                             << 3 << u"x"_s << u""_s << u""_s << false << 2;
         QTest::newRow("lettres: a sur A sûr") << 2 << u"ABCDEFGHI"_s << u"AB"_s << u"A"_s << u""_s << 0 << u"a"_s
                                              << 1 << u"a"_s << u"a"_s << u"a"_s << false << 2;
+        // A candidate typed in another letter case than the table's is a
+        // candidate all the same; one that is no candidate in either case
+        // is not.
+        QTest::newRow("lettres: b parmi A B") << 2 << u"ABCDEFGHI"_s << u"AB"_s << u""_s << u""_s << 0 << u"b"_s
+                                             << 2 << u"b"_s << u""_s << u"b"_s << false << 2;
+        QTest::newRow("lettres: b hors A C") << 2 << u"ABCDEFGHI"_s << u"AC"_s << u""_s << u""_s << 0 << u"b"_s
+                                            << 3 << u"b"_s << u""_s << u""_s << false << 2;
+        QTest::newRow("lettres, saisie: b parmi A B") << 1 << u"ABCDEFGHI"_s << u"AB"_s << u""_s << u""_s << 0
+                                                     << u"b"_s << 0 << u"b"_s << u"b"_s << u"b"_s << false << 1;
         QTest::newRow("gagné: valeur -> jeu") << 4 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"5"_s
                                              << 1 << u"5"_s << u"5"_s << u"5"_s << false << 2;
         QTest::newRow("gagné: vide -> jeu") << 4 << s9 << u"5"_s << u"5"_s << u"5"_s << 1 << u""_s

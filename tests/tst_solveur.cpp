@@ -261,6 +261,25 @@ private Q_SLOTS:
         QCOMPARE(p.affichages, 1);
     }
 
+    // A wrong entry the engine does not see is replaced by the cell's sure
+    // symbol, also when it is several characters starting with that symbol.
+    void ecritureSurUneSaisieFausse_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::newRow("un autre symbole") << u"2"_s;
+        QTest::newRow("le symbole suivi d'un autre") << u"12"_s;
+        QTest::newRow("un autre symbole suivi du bon") << u"21"_s;
+    }
+    void ecritureSurUneSaisieFausse()
+    {
+        QFETCH(QString, saisie);
+        Partie p(u"..3..4....1..1.."_s, u"1234"_s);
+        p.jeu.VmGrille[1]->Load(saisie, 3);
+        QCOMPARE(JeuSolve(p.jeu, p.jeu.VmGrille), qint16(0));
+        QCOMPARE(p.grille(), u"1234342143122143"_s);
+        QCOMPARE(p.jeu.VmGrille[1]->Etat, 1);
+    }
+
     // The silent solve at the start of play keeps the solution, leaving the
     // board untouched; "&Résoudre" then puts it on the board without a word.
     void solutionGardee()
