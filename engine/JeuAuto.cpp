@@ -82,6 +82,8 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                     sansVue = true;
                     return 0;
                 }
+                // The view has just read the board.
+                lectureTenue = true;
             }
             if (sansVue)
                 return Evaluation(jeu, grille, 2, false, memoire);
