@@ -1,6 +1,8 @@
 #include "engine/Contexte.h"
 #include "common/Erreur.h"
 
+#include <algorithm>
+
 #include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -132,11 +134,46 @@ void Contexte::lireMontre()
 
 bool Contexte::suivreEcriture(int index, qint32 etat, int position)
 {
-    const ClsPos &c = *cases[static_cast<std::size_t>(index)];
-    if (static_cast<quint32>(etat) > 1 || static_cast<quint32>(c.Etat) > 1) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    const ClsPos &c = *cases[i];
+    // As lireMontre sees a cell.
+    const auto vu = [this](qint32 e, int p) {
+        const bool prouve = static_cast<quint32>(e) <= 1;
+        const int visible = prouve | ((e == 2) & (modeLu == 3));
+        return p | (visible - 1);
+    };
+    const int p = c.positionValeur();
+    const int avant = montre[i];
+    const int apres = vu(c.Etat, p);
+    const bool horsAvant = static_cast<quint32>(etat) > 1;
+    const bool horsApres = static_cast<quint32>(c.Etat) > 1;
+    if (horsAvant | horsApres) {
+        // The list of the cells neither given nor proven, in Index order.
+        qint16 *liste = horsProuvees.data();
+        if (horsAvant != horsApres) {
+            int k = 0;
+            while (k < nbHorsProuvees && liste[k] < index)
+                ++k;
+            if (horsApres) {
+                std::copy_backward(liste + k, liste + nbHorsProuvees, liste + nbHorsProuvees + 1);
+                liste[k] = static_cast<qint16>(index);
+                ++nbHorsProuvees;
+            } else {
+                std::copy(liste + k + 1, liste + nbHorsProuvees, liste + k);
+                --nbHorsProuvees;
+            }
+        }
+        bool nonProuve = false;
+        for (int k = 0; k < nbHorsProuvees; ++k)
+            nonProuve |= cases[static_cast<std::size_t>(liste[k])]->Etat == 2;
+        nonProuveLu = nonProuve;
+        // The first cell loop's note covers given and proven cells only.
         premiereBoucleTenue = false;
-        return false;
     }
+    prouveesRemplies += int{!horsApres & (p != -1)} - int{!horsAvant & (position != -1)};
+    montre[i] = apres;
+    if (apres == avant)
+        return true;
     if (premiereBoucleTenue) {
         // The cell and every cell of its units see it differently now.
         for (int code = 0; code < 3; ++code) {
@@ -150,20 +187,30 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
             }
         }
     }
-    const int p = c.positionValeur();
-    montre[static_cast<std::size_t>(index)] = p;
-    prouveesRemplies += int{p != -1} - int{position != -1};
     // A symbol newly shown joins its units' masks; any other change has
     // them made again.
-    if (masquesMotTenus && p != position) {
-        if (position == -1 && p >= 0) {
+    if (masquesMotTenus) {
+        if (avant == RienMontre && apres >= 0) {
             for (int code = 0; code < 3; ++code)
-                masquesMot[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1} << p;
+                masquesMot[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1} << apres;
         } else {
             masquesMotTenus = false;
         }
     }
     return true;
+}
+
+void Contexte::lireMontreMode2()
+{
+    // Only the unproven entries show differently.
+    for (int k = 0; k < nbHorsProuvees; ++k) {
+        const int i = horsProuvees[static_cast<std::size_t>(k)];
+        if (cases[static_cast<std::size_t>(i)]->Etat == 2)
+            montre[static_cast<std::size_t>(i)] = RienMontre;
+    }
+    modeLu = 2;
+    masquesMotTenus = false;
+    premiereBoucleTenue = false;
 }
 
 void Contexte::lireMontreMode3()

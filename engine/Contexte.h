@@ -120,10 +120,12 @@ struct Contexte
     void lireMontreMode3();
     // After a value was stored in the cell `index`, which had the state
     // `etat` and the value at `position` before: brings the last reading up
-    // to date and returns true when the cell was and stays given or proven
-    // (it shows its value in every mode, and no list of the reading changes);
-    // else returns false, and the board must be read again.
+    // to date, as lireMontre would now see the board in mode `modeLu`.
+    // Returns true.
     bool suivreEcriture(int index, qint32 etat, int position);
+    // The reading of mode 3 turned into that of mode 2: no value nor state
+    // has changed since, but through suivreEcriture.
+    void lireMontreMode2();
     // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
     bool versSure() const { return jeu.VgMode == 1 || jeu.VgMode == 2; }
 

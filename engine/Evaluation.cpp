@@ -438,6 +438,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
             if (!VpSuite && passe == 2)
                 ctx.lireMontreMode3();
+            else if (!VpSuite && passe == 1 && montreNeuf && ctx.modeLu == 3 && jeu.VgMode == 2)
+                ctx.lireMontreMode2();
             else if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
                 ctx.lireMontre();
             // No state changes before the grid check: what the last reading

@@ -511,9 +511,9 @@ private Q_SLOTS:
     }
 
     // JeuSolve keeps its view of what the cells show up to date through the
-    // values it writes: its last evaluation leaves the board exactly as a
-    // new evaluation of the final board does.  Entries it replaces (wrong,
-    // unproven) change states, after which the board is read again.
+    // values it writes: it ends exactly as the same cycle does with every
+    // evaluation reading the board anew.  Unproven entries have the second
+    // pass see the board in mode 3; entries it replaces change states.
     void solveCommeUneEvaluationNeuve_data()
     {
         QTest::addColumn<QString>("grille");
@@ -530,21 +530,44 @@ private Q_SLOTS:
         QString fausse = aucune;
         fausse[58] = u'2';   // a 2 beside the row's own, where deduction writes a 9
         QTest::newRow("une entrée fausse") << difficile << fausse;
+        // Two symbols of the solution entered: deduction goes on from them
+        // in the second pass only, whose possible symbols it writes.
+        QString deux = aucune;
+        deux[1] = u'6';
+        deux[3] = u'9';
+        QTest::newRow("suppositions justes") << difficile << deux;
     }
     void solveCommeUneEvaluationNeuve()
     {
         QFETCH(QString, grille);
         QFETCH(QString, saisies);
-        Partie p(grille);
-        for (int i = 1; i <= 81; ++i)
-            if (saisies.at(i - 1) != u'.')
-                p.jeu.VmGrille[i]->setValeur(QString(saisies.at(i - 1)));
+        Partie p(grille), q(grille);
+        for (Partie *r : {&p, &q}) {
+            for (int i = 1; i <= 81; ++i)
+                if (saisies.at(i - 1) != u'.')
+                    r->jeu.VmGrille[i]->setValeur(QString(saisies.at(i - 1)));
+        }
         MemoirePasse1 memoire;
         const qint16 resultat = JeuSolve(p.jeu, p.jeu.VmGrille, &memoire);
         QVERIFY(p.grille() != QString(grille).remove(u' '));
-        Grille neuve(82);
-        GrilleCopy(p.jeu, p.jeu.VmGrille, neuve);
-        QCOMPARE(Evaluation(p.jeu, neuve, 2, false), resultat);
+        // The same cycle, every evaluation reading the board anew.
+        Grille &neuve = q.jeu.VmGrille;
+        qint16 attendu = 0;
+        for (bool ecrit = true; ecrit;) {
+            attendu = Evaluation(q.jeu, neuve, 2, false);
+            ecrit = false;
+            for (int k = 1; k <= 81 && attendu != -1; ++k) {
+                ClsPos &c = *neuve[k];
+                if (!c.SolutionSure.isNull() && c.ValeurSaisie().compare(QString(c.SolutionSure), Qt::CaseInsensitive)) {
+                    c.setValeur(QString(c.SolutionSure));
+                    ecrit = true;
+                } else if (c.ValeurSaisie().isEmpty() && !c.SolutionPoss.isNull()) {
+                    c.setValeur(QString(c.SolutionPoss));
+                    ecrit = true;
+                }
+            }
+        }
+        QCOMPARE(resultat, attendu);
         for (int k = 1; k <= 81; ++k) {
             const ClsPos &x = *p.jeu.VmGrille[k], &y = *neuve[k];
             QCOMPARE(y.ValeurSaisie(), x.ValeurSaisie());
