@@ -108,7 +108,7 @@ void Contexte::lireMontre()
     qint16 *liste = horsProuvees.data();
     int nb = 0;
     int remplies = 0;
-    bool nonProuve = false;
+    int nonProuvees = 0;
     ClsPos *const *c = cases.data() + 1;
     int *m = montre.data() + 1;
     const int fin = nbCases;
@@ -120,7 +120,7 @@ void Contexte::lireMontre()
         const bool prouve = static_cast<quint32>(etat) <= 1;
         const bool nonProuvee = etat == 2;
         const int p = (*c)->positionValeur();
-        nonProuve |= nonProuvee;
+        nonProuvees += nonProuvee;
         remplies += prouve & (p != -1);
         liste[nb] = static_cast<qint16>(i);
         nb += !prouve;
@@ -129,7 +129,8 @@ void Contexte::lireMontre()
     }
     nbHorsProuvees = nb;
     prouveesRemplies = remplies;
-    nonProuveLu = nonProuve;
+    nbNonProuvees = nonProuvees;
+    nonProuveLu = nonProuvees != 0;
 }
 
 bool Contexte::suivreEcriture(int index, qint32 etat, int position)
@@ -151,9 +152,7 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
         // The list of the cells neither given nor proven, in Index order.
         qint16 *liste = horsProuvees.data();
         if (horsAvant != horsApres) {
-            int k = 0;
-            while (k < nbHorsProuvees && liste[k] < index)
-                ++k;
+            const int k = static_cast<int>(std::lower_bound(liste, liste + nbHorsProuvees, index) - liste);
             if (horsApres) {
                 std::copy_backward(liste + k, liste + nbHorsProuvees, liste + nbHorsProuvees + 1);
                 liste[k] = static_cast<qint16>(index);
@@ -163,10 +162,8 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
                 --nbHorsProuvees;
             }
         }
-        bool nonProuve = false;
-        for (int k = 0; k < nbHorsProuvees; ++k)
-            nonProuve |= cases[static_cast<std::size_t>(liste[k])]->Etat == 2;
-        nonProuveLu = nonProuve;
+        nbNonProuvees += int{c.Etat == 2} - int{etat == 2};
+        nonProuveLu = nbNonProuvees != 0;
         // The first cell loop's note covers given and proven cells only.
         premiereBoucleTenue = false;
     }

@@ -70,8 +70,9 @@ struct Contexte
     // mode `modeLu`: the first pass of the next evaluation need not read it.
     bool montreNeuf = false;
     qint32 modeLu = 0;
-    // Whether that reading met an unproven entry (state 2).
+    // Whether that reading met an unproven entry (state 2), and how many.
     bool nonProuveLu = false;
+    int nbNonProuvees = 0;
     // Scratch of the patterns, kept from one call to the next.
     std::vector<EnregistrementMotif> enregistrements;
     std::vector<qint16> casesEnregistrees;
