@@ -31,6 +31,7 @@ struct Reserve
     std::vector<char16_t> texteSerie;
     std::vector<qint16> horsProuvees;
     std::vector<std::uint64_t> masquesMot;
+    std::vector<std::uint64_t> masquesMode3;
     std::vector<qint16> aRevoir;
     std::vector<char> dansARevoir;
 };
@@ -54,6 +55,7 @@ void echanger(A &a, B &b)
     a.texteSerie.swap(b.texteSerie);
     a.horsProuvees.swap(b.horsProuvees);
     a.masquesMot.swap(b.masquesMot);
+    a.masquesMode3.swap(b.masquesMode3);
     a.aRevoir.swap(b.aRevoir);
     a.dansARevoir.swap(b.dansARevoir);
 }
@@ -90,6 +92,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     places.assign(static_cast<std::size_t>(n), Candidats());
     uniteChangee.assign(static_cast<std::size_t>(3) * n, 1);
     masquesMot.assign(static_cast<std::size_t>(3) * n, 0);
+    masquesMode3.assign(static_cast<std::size_t>(3) * n, 0);
     aRevoir.clear();
     dansARevoir.assign(grille.size(), 0);
     lireMontre();
@@ -184,12 +187,15 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
             }
         }
     }
-    // A symbol newly shown joins its units' masks; any other change has
-    // them made again.
-    if (masquesMotTenus) {
-        if (avant == RienMontre && apres >= 0) {
+    // The masks of what given and proven cells show: a symbol newly shown
+    // joins its units' masks; any other change has them made again.
+    const int prouveAvant = horsAvant ? RienMontre : position;
+    const int prouveApres = horsApres ? RienMontre : p;
+    if (masquesMotTenus && prouveApres != prouveAvant) {
+        if (prouveAvant == RienMontre && prouveApres >= 0) {
             for (int code = 0; code < 3; ++code)
-                masquesMot[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1} << apres;
+                masquesMot[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1}
+                                                                                                 << prouveApres;
         } else {
             masquesMotTenus = false;
         }
@@ -206,13 +212,11 @@ void Contexte::lireMontreMode2()
             montre[static_cast<std::size_t>(i)] = RienMontre;
     }
     modeLu = 2;
-    masquesMotTenus = false;
     premiereBoucleTenue = false;
 }
 
 void Contexte::lireMontreMode3()
 {
-    masquesMotTenus = false;
     premiereBoucleTenue = false;
     if (modeLu == 2 && jeu.VgMode == 3) {
         // Only the unproven entries show differently.

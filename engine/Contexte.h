@@ -139,10 +139,13 @@ struct Contexte
     std::vector<qint16> horsProuvees;
     int nbHorsProuvees = 0;
     int prouveesRemplies = 0;
-    // On boards of 64 symbols or fewer, the symbols shown by each unit as
-    // `montre` has them when masquesMotTenus (by code * n + numero - 1).
+    // On boards of 64 symbols or fewer, the symbols that the given and
+    // proven cells of each unit show, when masquesMotTenus (by code * n +
+    // numero - 1): what every unit shows in modes 1 and 2.  masquesMode3:
+    // scratch for what they show in mode 3, the unproven entries too.
     std::vector<std::uint64_t> masquesMot;
     bool masquesMotTenus = false;
+    std::vector<std::uint64_t> masquesMode3;
     // Whether every cell not listed in `aRevoir` has the fields that the
     // first cell loop of a pass in mode 1 or 2 would give it on `montre` as
     // it stands, with no explanation and some candidate, and no empty cell

@@ -463,13 +463,41 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // On boards of 64 symbols or fewer the masks are single words and
             // ListePossibles is done in place, as listePossibles does it.
             const bool mot = ctx.n <= 64;
-            const std::uint64_t *montresMot = ctx.masquesMot.data();
+            const std::uint64_t *montresMot = mode3 ? ctx.masquesMode3.data() : ctx.masquesMot.data();
             if (!VpSuite) {
                 if (!mot)
                     montresParUnite(ctx, ctx.masques);
-                else if (!ctx.masquesMotTenus) {
-                    montresParUniteMot(ctx, ctx.masquesMot.data());
-                    ctx.masquesMotTenus = true;
+                else if (!mode3) {
+                    if (!ctx.masquesMotTenus) {
+                        montresParUniteMot(ctx, ctx.masquesMot.data());
+                        ctx.masquesMotTenus = true;
+                    }
+                } else {
+                    // What the given and proven cells show, kept for the next
+                    // passes in mode 2, and the unproven entries.
+                    if (!ctx.masquesMotTenus) {
+                        int *montre = ctx.montre.data();
+                        const qint16 *liste = ctx.horsProuvees.data();
+                        for (int k = 0; k < ctx.nbHorsProuvees; ++k)
+                            montre[liste[k]] = RienMontre;
+                        montresParUniteMot(ctx, ctx.masquesMot.data());
+                        ctx.masquesMotTenus = true;
+                        for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
+                            const ClsPos &c = ctx[liste[k]];
+                            if (c.Etat == 2)
+                                montre[liste[k]] = c.positionValeur();
+                        }
+                    }
+                    std::copy(ctx.masquesMot.begin(), ctx.masquesMot.end(), ctx.masquesMode3.begin());
+                    for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
+                        const int i = ctx.horsProuvees[static_cast<std::size_t>(k)];
+                        const int p = ctx.montre[static_cast<std::size_t>(i)];
+                        if (p < 0)
+                            continue;
+                        for (int code = 0; code < 3; ++code)
+                            ctx.masquesMode3[static_cast<std::size_t>(code * ctx.n + ctx.geo.numero(i, code) - 1)] |=
+                                std::uint64_t{1} << p;
+                    }
                 }
                 ctx.toutesChangees();
             }
