@@ -344,9 +344,9 @@ Mot communs(const std::uint16_t *p, Mot v)
 
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
-// of places (ranks in the unit) fits in one.  Kept out of testSerie, whose
-// general path would otherwise share its registers.
-[[gnu::noinline]] bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
+// of places (ranks in the unit) fits in one.  Kept out of its trap, whose
+// frame it would otherwise share.
+[[gnu::noinline]] bool uniteMot(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
     const int n = ctx.n;
@@ -655,19 +655,27 @@ Mot communs(const std::uint16_t *p, Mot v)
     return change;
 }
 
-} // namespace
+// The unit check of boards of 64 symbols or fewer, with its own trap: kept
+// out of the general path, whose registers and stack it would otherwise
+// share.
+[[gnu::noinline]] bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
+{
+    bool change = false;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
+        ctx.uniteChangee[static_cast<std::size_t>(code * ctx.n + numero - 1)] = 0;
+        change = uniteMot(ctx, code, numero);
+    });
+    return change;
+}
 
-bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
+// The unit check of boards of more than 64 symbols.
+[[gnu::noinline]] bool testSerieGeneral(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         const int n = ctx.n;
         const qint16 *unite = ctx.geo.unite(code, numero);
         ctx.uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] = 0;
-        if (n <= 64) {
-            change = testSerieMot(ctx, code, numero);
-            return;
-        }
 
         // Step 0: the symbols neither shown nor already sure in the unit; and
         // the places of every symbol, as ranks in the unit.  Finding them all
@@ -769,6 +777,13 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
         }
     });
     return change;
+}
+
+} // namespace
+
+bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
+{
+    return ctx.n <= 64 ? testSerieMot(ctx, code, numero) : testSerieGeneral(ctx, code, numero);
 }
 
 } // namespace moteur
