@@ -235,16 +235,19 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 // they are all among the ranks that share it with the first place.  Two
 // places or more share no column in a row, nor a row in a column, nor both
 // in a box.
-bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs, int position)
+// `voisins` is ctx.geo.voisinsDe(code, numero).
+bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, const Mot *voisins, Mot rangs,
+                    int position)
 {
     const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
+    const Mot *v0 = voisins + 3 * r0;
     bool ligne = false, colonne = false, carre = false;
     if (code == Unite::Carre) {
-        ligne = (rangs & ~geo.voisins(code, numero, Unite::Ligne, r0)) == 0;
-        colonne = !ligne && (rangs & ~geo.voisins(code, numero, Unite::Colonne, r0)) == 0;
+        ligne = (rangs & ~v0[Unite::Ligne]) == 0;
+        colonne = !ligne && (rangs & ~v0[Unite::Colonne]) == 0;
     } else
-        carre = (rangs & ~geo.voisins(code, numero, Unite::Carre, r0)) == 0;
+        carre = (rangs & ~v0[Unite::Carre]) == 0;
     if (!(ligne || colonne || carre))
         return false;
     const int premiere = unite[r0];
@@ -324,6 +327,18 @@ constexpr auto BitsDe = [] {
         t[static_cast<std::size_t>(p)] = Mot{1} << p;
     return t;
 }();
+
+// The number of bits of a word below 1 << 16, by bytes from a table.
+constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+int compte16(Mot m)
+{
+    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
+}
 
 // The lanes of the 16 words at `p` that equal v, as bits.
 Mot egaux(const std::uint16_t *p, Mot v)
@@ -493,6 +508,7 @@ Mot communs(const std::uint16_t *p, Mot v)
     bool relire = false;
 
     Mot avecListe = 0;
+    const Mot *voisins = ctx.geo.voisinsDe(code, numero);
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         const Mot l = places[s];
@@ -501,7 +517,7 @@ Mot communs(const std::uint16_t *p, Mot v)
         if ((l & (l - 1)) == 0)
             seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
         else {
-            if (confinementMot(ctx, code, numero, unite, l, s)) {
+            if (confinementMot(ctx, code, numero, unite, voisins, l, s)) {
                 change = true;
                 relire = true;
             }
@@ -536,7 +552,7 @@ Mot communs(const std::uint16_t *p, Mot v)
             const int k = std::countr_zero(m);
             const Mot lk = places[k];
             const Mot sequence = egaux(lieux, lk) & m;
-            if ((sequence & (sequence - 1)) == 0 || compte(sequence) != compte(lk))
+            if ((sequence & (sequence - 1)) == 0 || compte16(sequence) != compte16(lk))
                 continue;
             cacher(lk, sequence);
         }
@@ -608,7 +624,9 @@ Mot communs(const std::uint16_t *p, Mot v)
             if (autres == 0)
                 continue;
             egales |= autres;
-            nb += compte(autres);
+            if (compte16(autres) + 1 != compte16(P))
+                continue;
+            nb += compte16(autres);
         } else
 #endif
         {
