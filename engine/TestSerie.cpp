@@ -548,13 +548,20 @@ Mot communs(const std::uint16_t *p, Mot v)
     if (seize) {
         // Each symbol's sequence, the later symbols with the same places,
         // compared all at once: m holds k and the later symbols with lists.
+        // The later symbols of a sequence no longer than its places are
+        // passed over: each finds a shorter one, which is no subset.
         for (Mot m = avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
             const Mot lk = places[k];
             const Mot sequence = egaux(lieux, lk) & m;
-            if ((sequence & (sequence - 1)) == 0 || compte16(sequence) != compte16(lk))
+            if ((sequence & (sequence - 1)) == 0)
                 continue;
-            cacher(lk, sequence);
+            const int nbSymboles = compte16(sequence);
+            const int nbPlaces = compte16(lk);
+            if (nbSymboles <= nbPlaces)
+                m &= ~(sequence & ~bit(k));
+            if (nbSymboles == nbPlaces)
+                cacher(lk, sequence);
         }
     } else
 #endif
@@ -609,6 +616,12 @@ Mot communs(const std::uint16_t *p, Mot v)
                 plusieurs |= bit(k);
         }
     }
+    // On boards of 16 symbols or fewer, the later cells whose candidates
+    // equal those of a cell that makes no subset with them, or that makes
+    // one, are passed over: each finds fewer cells like it than that one,
+    // and makes none.  They are taken again whenever a cell loses
+    // candidates, since that may be one of them.
+    Mot passees = 0;
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot P = possibles[k];
@@ -616,6 +629,7 @@ Mot communs(const std::uint16_t *p, Mot v)
             continue;
         Mot egales = bit(k);
         int nb = 1;
+        Mot passer = 0;
 #if defined(__SSE2__)
         if (seize) {
             // The later cells whose candidates are P, compared all at once:
@@ -623,10 +637,18 @@ Mot communs(const std::uint16_t *p, Mot v)
             const Mot autres = egaux(mots, P) & mk & (mk - 1);
             if (autres == 0)
                 continue;
-            egales |= autres;
-            if (compte16(autres) + 1 != compte16(P))
+            const int nbCellules = compte16(autres) + 1;
+            const int nbSymboles = compte16(P);
+            if (nbCellules < nbSymboles) {
+                passees |= autres;
+                mk &= ~autres;
                 continue;
-            nb += compte16(autres);
+            }
+            if (nbCellules != nbSymboles)
+                continue;
+            egales |= autres;
+            nb = nbCellules;
+            passer = autres;
         } else
 #endif
         {
@@ -666,9 +688,16 @@ Mot communs(const std::uint16_t *p, Mot v)
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;
+            // The later cells passed over are taken again (mk holds k and
+            // the later cells not passed over).
+            mk |= passees & ~(bit(k) - 1);
+            passees = 0;
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         }
+        // The cells of the subset keep P.
+        passees |= passer;
+        mk &= ~passer;
     }
     return change;
 }
