@@ -33,6 +33,12 @@ public:
     {
         return m_voisins[static_cast<std::size_t>((((code * m_n) + numero - 1) * m_n + k) * 3 + autre)];
     }
+    // The same for every rank of one unit: voisins(code, numero, autre, k)
+    // is voisinsDe(code, numero)[3 * k + autre].
+    const std::uint64_t *voisinsDe(int code, int numero) const
+    {
+        return m_voisins.data() + static_cast<std::size_t>(((code * m_n) + numero - 1) * m_n) * 3;
+    }
 
 private:
     int m_n;

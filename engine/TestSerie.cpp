@@ -235,16 +235,19 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 // they are all among the ranks that share it with the first place.  Two
 // places or more share no column in a row, nor a row in a column, nor both
 // in a box.
-bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs, int position)
+// `voisins` is ctx.geo.voisinsDe(code, numero).
+bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, const Mot *voisins, Mot rangs,
+                    int position)
 {
     const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
+    const Mot *v0 = voisins + 3 * r0;
     bool ligne = false, colonne = false, carre = false;
     if (code == Unite::Carre) {
-        ligne = (rangs & ~geo.voisins(code, numero, Unite::Ligne, r0)) == 0;
-        colonne = !ligne && (rangs & ~geo.voisins(code, numero, Unite::Colonne, r0)) == 0;
+        ligne = (rangs & ~v0[Unite::Ligne]) == 0;
+        colonne = !ligne && (rangs & ~v0[Unite::Colonne]) == 0;
     } else
-        carre = (rangs & ~geo.voisins(code, numero, Unite::Carre, r0)) == 0;
+        carre = (rangs & ~v0[Unite::Carre]) == 0;
     if (!(ligne || colonne || carre))
         return false;
     const int premiere = unite[r0];
@@ -325,6 +328,18 @@ constexpr auto BitsDe = [] {
     return t;
 }();
 
+// The number of bits of a word below 1 << 16, by bytes from a table.
+constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+int compte16(Mot m)
+{
+    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
+}
+
 // The lanes of the 16 words at `p` that equal v, as bits.
 Mot egaux(const std::uint16_t *p, Mot v)
 {
@@ -344,9 +359,9 @@ Mot communs(const std::uint16_t *p, Mot v)
 
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
-// of places (ranks in the unit) fits in one.  Kept out of testSerie, whose
-// general path would otherwise share its registers.
-[[gnu::noinline]] bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
+// of places (ranks in the unit) fits in one.  Kept out of its trap, whose
+// frame it would otherwise share.
+[[gnu::noinline]] bool uniteMot(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
     const int n = ctx.n;
@@ -493,6 +508,7 @@ Mot communs(const std::uint16_t *p, Mot v)
     bool relire = false;
 
     Mot avecListe = 0;
+    const Mot *voisins = ctx.geo.voisinsDe(code, numero);
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         const Mot l = places[s];
@@ -501,7 +517,7 @@ Mot communs(const std::uint16_t *p, Mot v)
         if ((l & (l - 1)) == 0)
             seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
         else {
-            if (confinementMot(ctx, code, numero, unite, l, s)) {
+            if (confinementMot(ctx, code, numero, unite, voisins, l, s)) {
                 change = true;
                 relire = true;
             }
@@ -532,13 +548,20 @@ Mot communs(const std::uint16_t *p, Mot v)
     if (seize) {
         // Each symbol's sequence, the later symbols with the same places,
         // compared all at once: m holds k and the later symbols with lists.
+        // The later symbols of a sequence no longer than its places are
+        // passed over: each finds a shorter one, which is no subset.
         for (Mot m = avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
             const Mot lk = places[k];
             const Mot sequence = egaux(lieux, lk) & m;
-            if ((sequence & (sequence - 1)) == 0 || compte(sequence) != compte(lk))
+            if ((sequence & (sequence - 1)) == 0)
                 continue;
-            cacher(lk, sequence);
+            const int nbSymboles = compte16(sequence);
+            const int nbPlaces = compte16(lk);
+            if (nbSymboles <= nbPlaces)
+                m &= ~(sequence & ~bit(k));
+            if (nbSymboles == nbPlaces)
+                cacher(lk, sequence);
         }
     } else
 #endif
@@ -593,6 +616,12 @@ Mot communs(const std::uint16_t *p, Mot v)
                 plusieurs |= bit(k);
         }
     }
+    // On boards of 16 symbols or fewer, the later cells whose candidates
+    // equal those of a cell that makes no subset with them, or that makes
+    // one, are passed over: each finds fewer cells like it than that one,
+    // and makes none.  They are taken again whenever a cell loses
+    // candidates, since that may be one of them.
+    Mot passees = 0;
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot P = possibles[k];
@@ -600,6 +629,7 @@ Mot communs(const std::uint16_t *p, Mot v)
             continue;
         Mot egales = bit(k);
         int nb = 1;
+        Mot passer = 0;
 #if defined(__SSE2__)
         if (seize) {
             // The later cells whose candidates are P, compared all at once:
@@ -607,8 +637,18 @@ Mot communs(const std::uint16_t *p, Mot v)
             const Mot autres = egaux(mots, P) & mk & (mk - 1);
             if (autres == 0)
                 continue;
+            const int nbCellules = compte16(autres) + 1;
+            const int nbSymboles = compte16(P);
+            if (nbCellules < nbSymboles) {
+                passees |= autres;
+                mk &= ~autres;
+                continue;
+            }
+            if (nbCellules != nbSymboles)
+                continue;
             egales |= autres;
-            nb += compte(autres);
+            nb = nbCellules;
+            passer = autres;
         } else
 #endif
         {
@@ -648,26 +688,41 @@ Mot communs(const std::uint16_t *p, Mot v)
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;
+            // The later cells passed over are taken again (mk holds k and
+            // the later cells not passed over).
+            mk |= passees & ~(bit(k) - 1);
+            passees = 0;
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         }
+        // The cells of the subset keep P.
+        passees |= passer;
+        mk &= ~passer;
     }
     return change;
 }
 
-} // namespace
+// The unit check of boards of 64 symbols or fewer, with its own trap: kept
+// out of the general path, whose registers and stack it would otherwise
+// share.
+[[gnu::noinline]] bool testSerieMot(Contexte &ctx, qint32 code, qint16 numero)
+{
+    bool change = false;
+    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
+        ctx.uniteChangee[static_cast<std::size_t>(code * ctx.n + numero - 1)] = 0;
+        change = uniteMot(ctx, code, numero);
+    });
+    return change;
+}
 
-bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
+// The unit check of boards of more than 64 symbols.
+[[gnu::noinline]] bool testSerieGeneral(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         const int n = ctx.n;
         const qint16 *unite = ctx.geo.unite(code, numero);
         ctx.uniteChangee[static_cast<std::size_t>(code * n + numero - 1)] = 0;
-        if (n <= 64) {
-            change = testSerieMot(ctx, code, numero);
-            return;
-        }
 
         // Step 0: the symbols neither shown nor already sure in the unit; and
         // the places of every symbol, as ranks in the unit.  Finding them all
@@ -769,6 +824,13 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
         }
     });
     return change;
+}
+
+} // namespace
+
+bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
+{
+    return ctx.n <= 64 ? testSerieMot(ctx, code, numero) : testSerieGeneral(ctx, code, numero);
 }
 
 } // namespace moteur

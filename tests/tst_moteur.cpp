@@ -173,6 +173,21 @@ private Q_SLOTS:
         QTest::newRow("seule solution, puis rien n'est ajouté")
             << 1 << 1 << (fois(u"12345678"_s, 4) + QStringList{tous} + fois(u"12345678"_s, 4)) << QStringList{} << true
             << QStringList{u"5:9:9:Seule solution possible  en ligne"_s};
+        // Cells 1 and 3 share 1-2-3, no triplet; the naked pair 3-4 of cells
+        // 2 and 4 then leaves them 1-2, and cell 3 makes with cell 7 the
+        // naked pair 1-2, which takes 1 out of cell 5 (cell 1 has 1-2 too).
+        QTest::newRow("paire nue faite par une paire nue")
+            << 1 << 1 << QStringList{u"123"_s, u"34"_s, u"123"_s, u"34"_s, u"156789"_s, u"5678"_s, u"12"_s, u"6789"_s, u"5689"_s}
+            << QStringList{} << true
+            << QStringList{u"1:12::La séquence 3-4 de la ligne 1 se trouve dans les cases 2, 4"_s,
+                           u"3:12::La séquence 3-4 de la ligne 1 se trouve dans les cases 2, 4"_s,
+                           u"5:56789::La séquence 1-2 de la ligne 1 se trouve dans les cases 3, 7"_s};
+        // Three cells have 1-2: the first finds two more, no pair; the
+        // second finds the third, a pair, which takes 1 out of cell 2.
+        QTest::newRow("paire nue après trois cases égales")
+            << 1 << 1 << QStringList{u"12"_s, u"1345"_s, u"3467"_s, u"12"_s, u"5689"_s, u"3789"_s, u"12"_s, u"4569"_s, u"3789"_s}
+            << QStringList{} << true
+            << QStringList{u"2:345::La séquence 1-2 de la ligne 1 se trouve dans les cases 4, 7"_s};
         // The hidden pair takes 4 out of cell 1; the naked pair 4-5 then
         // finds nothing more to take there.
         QTest::newRow("paire cachée, puis paire nue")
