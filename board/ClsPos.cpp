@@ -48,27 +48,36 @@ void ClsPos::ajouterExplication(const QString &texte)
     ajouterExplication(texte, contientSeule(texte));
 }
 
+namespace {
+// Storage for a text of `taille` characters, out of the way of the usual case.
+[[gnu::noinline]] void agrandir(QString &texte, qsizetype taille)
+{
+    texte.reserve(taille);
+}
+} // namespace
+
 void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
-    const bool seule = explicationsSeule() || texteSeule;
+    // Empty texts hold no "seule": the note is not made again for them.
+    const bool seule = texteSeule || (!Explications.isEmpty() && explicationsSeule());
     // The characters copied in place.  A cell records a few texts in a
     // pass: storage made for the first one has room for some more.  When the
     // storage is the cell's own and has room at its end, the text grows the
     // way QString itself grows a string it owns (the size set, the null
-    // written after the last character), without a call into it.
+    // written after the last character), without a call into it.  The
+    // characters of the text come last, so that nothing waits for them.
     QString::DataPointer &d = Explications.data_ptr();
-    const qsizetype avant = d.size;
-    const qsizetype ajout = texte.size() + 2;
-    if (d.isShared() || d.freeSpaceAtEnd() < ajout)
-        Explications.reserve(4 * (avant + ajout));
-    char16_t *p = d.data() + avant;
-    std::memcpy(p, texte.utf16(), static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
-    p[texte.size()] = u'\r';
-    p[texte.size() + 1] = u'\n';
-    p[ajout] = u'\0';
-    d.size = avant + ajout;
+    const qsizetype n = texte.size();
+    if (d.isShared() || d.freeSpaceAtEnd() < n + 2)
+        agrandir(Explications, 4 * (d.size + n + 2));
+    char16_t *p = d.data() + d.size;
+    p[n] = u'\r';
+    p[n + 1] = u'\n';
+    p[n + 2] = u'\0';
+    d.size += n + 2;
     m_seule = seule;
     m_tailleVue = d.size;
+    std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
 }
 
 bool ClsPos::parmiLesCandidats(const QString &v) const

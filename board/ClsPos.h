@@ -38,8 +38,15 @@ public:
     // until the text changes.
     bool explicationsSeule() const
     {
-        if (m_tailleVue != Explications.size())
-            relireSeule();
+        const qsizetype taille = Explications.size();
+        if (m_tailleVue != taille) {
+            // Empty texts, those the engine starts again from, hold no "seule".
+            if (taille == 0) {
+                m_tailleVue = 0;
+                m_seule = false;
+            } else
+                relireSeule();
+        }
         return m_seule;
     }
     // Appends a text and CR LF to Explications (no check: see Explique).
