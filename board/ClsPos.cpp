@@ -3,7 +3,6 @@
 #include "common/Dialogues.h"
 #include "common/Texte.h"
 
-#include <cstring>
 
 QString ClsPos::PossibleTexte() const
 {
@@ -48,36 +47,14 @@ void ClsPos::ajouterExplication(const QString &texte)
     ajouterExplication(texte, contientSeule(texte));
 }
 
-namespace {
-// Storage for a text of `taille` characters, out of the way of the usual case.
-[[gnu::noinline]] void agrandir(QString &texte, qsizetype taille)
-{
-    texte.reserve(taille);
-}
-} // namespace
-
 void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
-    // Empty texts hold no "seule": the note is not made again for them.
-    const bool seule = texteSeule || (!Explications.isEmpty() && explicationsSeule());
-    // The characters copied in place.  A cell records a few texts in a
-    // pass: storage made for the first one has room for some more.  When the
-    // storage is the cell's own and has room at its end, the text grows the
-    // way QString itself grows a string it owns (the size set, the null
-    // written after the last character), without a call into it.  The
-    // characters of the text come last, so that nothing waits for them.
-    QString::DataPointer &d = Explications.data_ptr();
-    const qsizetype n = texte.size();
-    if (d.isShared() || d.freeSpaceAtEnd() < n + 2)
-        agrandir(Explications, 4 * (d.size + n + 2));
-    char16_t *p = d.data() + d.size;
-    p[n] = u'\r';
-    p[n + 1] = u'\n';
-    p[n + 2] = u'\0';
-    d.size += n + 2;
-    m_seule = seule;
-    m_tailleVue = d.size;
-    std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
+    // A cell records a few texts in a pass: storage made for the first one
+    // has room for some more.
+    if (!ajouterEnPlace(texte, texteSeule)) {
+        Explications.reserve(4 * (Explications.size() + texte.size() + 2));
+        ajouterEnPlace(texte, texteSeule);
+    }
 }
 
 bool ClsPos::parmiLesCandidats(const QString &v) const

@@ -300,15 +300,24 @@ bool contientSansCasse(QStringView texte, QStringView cherche)
 }
 } // namespace
 
+namespace {
+// The append of Explique, under Explique's trap.
+[[gnu::noinline]] void ajouterSousPiege(Dialogues &dialogues, ClsPos &cellule, QStringView texte, bool texteSeule)
+{
+    piege(dialogues, QStringLiteral("FRMSudoku.Explique"), [&] { cellule.ajouterExplication(texte, texteSeule); });
+}
+} // namespace
+
 void expliquer(Contexte &ctx, ClsPos &cellule, QStringView texte, bool texteSeule)
 {
-    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Explique"), [&] {
-        if (texte.isEmpty() || cellule.explicationsSeule())
-            return;
-        if (contientSansCasse(cellule.Explications, texte))
-            return;
-        cellule.ajouterExplication(texte, texteSeule);
-    });
+    // Only the append can fail, when it needs memory: the checks before it,
+    // and the append into storage that has room, run outside the trap.
+    if (texte.isEmpty() || cellule.explicationsSeule())
+        return;
+    if (contientSansCasse(cellule.Explications, texte))
+        return;
+    if (!cellule.ajouterEnPlace(texte, texteSeule))
+        ajouterSousPiege(ctx.jeu.dialogues, cellule, texte, texteSeule);
 }
 
 } // namespace moteur

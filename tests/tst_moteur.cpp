@@ -620,10 +620,20 @@ private Q_SLOTS:
         p[11].Explications = avant;
         {
             moteur::Contexte ctx(p.jeu, p.jeu.VmGrille);
-            moteur::expliquer(ctx, p[10], texte);
+            // The engine's callers say whether their text holds "seule".
+            moteur::expliquer(ctx, p[10], texte, texte.contains(u"seule"_s, Qt::CaseInsensitive));
         }
         Explique(p.jeu, p[11], texte);
         QCOMPARE(p[10].Explications, p[11].Explications);
+        // Then into the cell's own storage, which has room for more.
+        for (const QString &suivant : {u"Le 9 du carré 9 se trouve dans les cases 80, 81"_s, texte}) {
+            {
+                moteur::Contexte ctx(p.jeu, p.jeu.VmGrille);
+                moteur::expliquer(ctx, p[10], suivant, suivant.contains(u"seule"_s, Qt::CaseInsensitive));
+            }
+            Explique(p.jeu, p[11], suivant);
+            QCOMPARE(p[10].Explications, p[11].Explications);
+        }
     }
 
     void operationsDeBase()
