@@ -132,15 +132,8 @@ void Contexte::lireMontreMode3()
     lireMontre();
 }
 
-char16_t *ecrireNombre(char16_t *p, int v)
+char16_t *ecrireNombreLong(char16_t *p, int v)
 {
-    // Most numbers of the texts are below 100.
-    if (v >= 0 && v < 100) {
-        if (v >= 10)
-            *p++ = static_cast<char16_t>(u'0' + v / 10);
-        *p++ = static_cast<char16_t>(u'0' + v % 10);
-        return p;
-    }
     char16_t chiffres[10];
     int k = 10;
     unsigned int reste = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);

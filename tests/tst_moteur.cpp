@@ -8,6 +8,7 @@
 #include "engine/Techniques.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -570,6 +571,18 @@ private Q_SLOTS:
         p[10].Explications.clear();
         Explique(p.jeu, p[10], u"Le 1 de la ligne 2 se trouve dans les cases 10, 11"_s);
         QCOMPARE(p[10].Explications, u"Le 1 de la ligne 2 se trouve dans les cases 10, 11\r\n"_s);
+    }
+
+    // The numbers of the texts, as QString::number writes them, on both sides
+    // of the bounds of the one- and two-digit cases written inline.
+    void ecrireNombre()
+    {
+        for (int v : {0, 1, 9, 10, 11, 42, 99, 100, 101, 255, 999, 1000, 65535, -1, -9, -10, -99, -100,
+                      std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+            char16_t tampon[16];
+            const char16_t *fin = moteur::ecrireNombre(tampon, v);
+            QCOMPARE(QStringView(tampon, fin).toString(), QString::number(v));
+        }
     }
 
     // The engine's Explique, which searches the cell's texts for the new one
