@@ -3,7 +3,6 @@
 #include "common/Dialogues.h"
 #include "common/Texte.h"
 
-#include <cstring>
 
 QString ClsPos::PossibleTexte() const
 {
@@ -50,25 +49,12 @@ void ClsPos::ajouterExplication(const QString &texte)
 
 void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
-    const bool seule = explicationsSeule() || texteSeule;
-    // The characters copied in place.  A cell records a few texts in a
-    // pass: storage made for the first one has room for some more.  When the
-    // storage is the cell's own and has room at its end, the text grows the
-    // way QString itself grows a string it owns (the size set, the null
-    // written after the last character), without a call into it.
-    QString::DataPointer &d = Explications.data_ptr();
-    const qsizetype avant = d.size;
-    const qsizetype ajout = texte.size() + 2;
-    if (d.isShared() || d.freeSpaceAtEnd() < ajout)
-        Explications.reserve(4 * (avant + ajout));
-    char16_t *p = d.data() + avant;
-    std::memcpy(p, texte.utf16(), static_cast<std::size_t>(texte.size()) * sizeof(char16_t));
-    p[texte.size()] = u'\r';
-    p[texte.size() + 1] = u'\n';
-    p[ajout] = u'\0';
-    d.size = avant + ajout;
-    m_seule = seule;
-    m_tailleVue = d.size;
+    // A cell records a few texts in a pass: storage made for the first one
+    // has room for some more.
+    if (!ajouterEnPlace(texte, texteSeule)) {
+        Explications.reserve(4 * (Explications.size() + texte.size() + 2));
+        ajouterEnPlace(texte, texteSeule);
+    }
 }
 
 bool ClsPos::parmiLesCandidats(const QString &v) const

@@ -2,6 +2,7 @@
 #include "board/Candidats.h"
 
 #include <QString>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,8 +39,15 @@ public:
     // until the text changes.
     bool explicationsSeule() const
     {
-        if (m_tailleVue != Explications.size())
-            relireSeule();
+        const qsizetype taille = Explications.size();
+        if (m_tailleVue != taille) {
+            // Empty texts, those the engine starts again from, hold no "seule".
+            if (taille == 0) {
+                m_tailleVue = 0;
+                m_seule = false;
+            } else
+                relireSeule();
+        }
         return m_seule;
     }
     // Appends a text and CR LF to Explications (no check: see Explique).
@@ -47,6 +55,31 @@ public:
     // is never Explications itself nor a part of it.
     void ajouterExplication(const QString &texte);
     void ajouterExplication(QStringView texte, bool texteSeule);
+    // The second form when the storage of Explications is the cell's own
+    // and has room for the text: returns false, doing nothing, when storage
+    // must be made, so that it never allocates nor fails.  The text grows
+    // the way QString grows a string it owns (the size set, the null
+    // written after the last character); the note of "seule" is made for
+    // the new texts without a search, empty texts holding none.  The
+    // characters of the text are copied last, so that nothing waits for
+    // them.
+    bool ajouterEnPlace(QStringView texte, bool texteSeule)
+    {
+        QString::DataPointer &d = Explications.data_ptr();
+        const qsizetype n = texte.size();
+        if (d.isShared() || d.freeSpaceAtEnd() < n + 2)
+            return false;
+        const bool seule = texteSeule || (d.size != 0 && explicationsSeule());
+        char16_t *p = d.data() + d.size;
+        p[n] = u'\r';
+        p[n + 1] = u'\n';
+        p[n + 2] = u'\0';
+        d.size += n + 2;
+        m_seule = seule;
+        m_tailleVue = d.size;
+        std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
+        return true;
+    }
     qint32 Etat = 0;
 
     // Texts of the engine's fields, as the rest of the program shows them.

@@ -232,15 +232,8 @@ void Contexte::lireMontreMode3()
     lireMontre();
 }
 
-char16_t *ecrireNombre(char16_t *p, int v)
+char16_t *ecrireNombreLong(char16_t *p, int v)
 {
-    // Most numbers of the texts are below 100.
-    if (v >= 0 && v < 100) {
-        if (v >= 10)
-            *p++ = static_cast<char16_t>(u'0' + v / 10);
-        *p++ = static_cast<char16_t>(u'0' + v % 10);
-        return p;
-    }
     char16_t chiffres[10];
     int k = 10;
     unsigned int reste = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
@@ -400,15 +393,24 @@ bool contientSansCasse(QStringView texte, QStringView cherche)
 }
 } // namespace
 
+namespace {
+// The append of Explique, under Explique's trap.
+[[gnu::noinline]] void ajouterSousPiege(Dialogues &dialogues, ClsPos &cellule, QStringView texte, bool texteSeule)
+{
+    piege(dialogues, QStringLiteral("FRMSudoku.Explique"), [&] { cellule.ajouterExplication(texte, texteSeule); });
+}
+} // namespace
+
 void expliquer(Contexte &ctx, ClsPos &cellule, QStringView texte, bool texteSeule)
 {
-    piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Explique"), [&] {
-        if (texte.isEmpty() || cellule.explicationsSeule())
-            return;
-        if (contientSansCasse(cellule.Explications, texte))
-            return;
-        cellule.ajouterExplication(texte, texteSeule);
-    });
+    // Only the append can fail, when it needs memory: the checks before it,
+    // and the append into storage that has room, run outside the trap.
+    if (texte.isEmpty() || cellule.explicationsSeule())
+        return;
+    if (contientSansCasse(cellule.Explications, texte))
+        return;
+    if (!cellule.ajouterEnPlace(texte, texteSeule))
+        ajouterSousPiege(ctx.jeu.dialogues, cellule, texte, texteSeule);
 }
 
 } // namespace moteur

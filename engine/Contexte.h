@@ -208,7 +208,34 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero);
 // in decimal (11 characters at most), the unit's name (" du carré 4",
 // " de la colonne 5", " de la ligne 4": 26 at most), the symbols of a set
 // between dashes (2k for k symbols).  Each returns the end of what it wrote.
-char16_t *ecrireNombre(char16_t *p, int v);
+// The numbers of the texts are mostly below 100: those are written inline,
+// the two digits of 10 to 99 copied from a table.
+struct PairesDeChiffres
+{
+    char16_t c[200];
+};
+inline constexpr PairesDeChiffres pairesDeChiffres = [] {
+    PairesDeChiffres t{};
+    for (int v = 0; v < 100; ++v) {
+        t.c[2 * v] = static_cast<char16_t>(u'0' + v / 10);
+        t.c[2 * v + 1] = static_cast<char16_t>(u'0' + v % 10);
+    }
+    return t;
+}();
+char16_t *ecrireNombreLong(char16_t *p, int v);
+inline char16_t *ecrireNombre(char16_t *p, int v)
+{
+    const unsigned int u = static_cast<unsigned int>(v);
+    if (u < 10) {
+        *p = static_cast<char16_t>(u'0' + u);
+        return p + 1;
+    }
+    if (u < 100) {
+        std::memcpy(p, pairesDeChiffres.c + 2 * u, 2 * sizeof(char16_t));
+        return p + 2;
+    }
+    return ecrireNombreLong(p, v);
+}
 char16_t *ecrireUnite(char16_t *p, qint32 code, int numero);
 char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, const Candidats &c);
 char16_t *ecrireTirets(char16_t *p, const Symboles &symboles, std::uint64_t mot);

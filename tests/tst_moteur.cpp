@@ -8,6 +8,7 @@
 #include "engine/Techniques.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -624,6 +625,18 @@ private Q_SLOTS:
         QCOMPARE(p[10].Explications, u"Le 1 de la ligne 2 se trouve dans les cases 10, 11\r\n"_s);
     }
 
+    // The numbers of the texts, as QString::number writes them, on both sides
+    // of the bounds of the one- and two-digit cases written inline.
+    void ecrireNombre()
+    {
+        for (int v : {0, 1, 9, 10, 11, 42, 99, 100, 101, 255, 999, 1000, 65535, -1, -9, -10, -99, -100,
+                      std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+            char16_t tampon[16];
+            const char16_t *fin = moteur::ecrireNombre(tampon, v);
+            QCOMPARE(QStringView(tampon, fin).toString(), QString::number(v));
+        }
+    }
+
     // The engine's Explique, which searches the cell's texts for the new one
     // on its own, against Explique's search by QString::contains: the same
     // texts recorded, for texts found or missed at every place of the cell's
@@ -672,10 +685,20 @@ private Q_SLOTS:
         p[11].Explications = avant;
         {
             moteur::Contexte ctx(p.jeu, p.jeu.VmGrille);
-            moteur::expliquer(ctx, p[10], texte);
+            // The engine's callers say whether their text holds "seule".
+            moteur::expliquer(ctx, p[10], texte, texte.contains(u"seule"_s, Qt::CaseInsensitive));
         }
         Explique(p.jeu, p[11], texte);
         QCOMPARE(p[10].Explications, p[11].Explications);
+        // Then into the cell's own storage, which has room for more.
+        for (const QString &suivant : {u"Le 9 du carré 9 se trouve dans les cases 80, 81"_s, texte}) {
+            {
+                moteur::Contexte ctx(p.jeu, p.jeu.VmGrille);
+                moteur::expliquer(ctx, p[10], suivant, suivant.contains(u"seule"_s, Qt::CaseInsensitive));
+            }
+            Explique(p.jeu, p[11], suivant);
+            QCOMPARE(p[10].Explications, p[11].Explications);
+        }
     }
 
     void operationsDeBase()
