@@ -102,14 +102,30 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     chrono.start();
     QString bloc;
     // Each line is solved in a game of its own, as if it were alone; only the
-    // symbol table and the cells, made new again, go from one to the next.
+    // symbol table and the cells, made new again, go from one to the next,
+    // with the storage of their explanations, emptied (the texts of a new
+    // cell are empty; only the storage the engine writes them into is kept).
     std::optional<PlateauCli> courant;
+    std::vector<QString> stockages;
     for (qsizetype k = 0; k < lignes.size(); ++k) {
         Grille anciennes;
         if (courant)
             anciennes = std::move(courant->jeu.VmGrille);
         PlateauCli &plateau = courant.emplace();
+        stockages.resize(anciennes.size());
+        for (std::size_t i = 1; i < anciennes.size(); ++i) {
+            if (anciennes[i] && anciennes[i].use_count() == 1 && anciennes[i]->Explications.isDetached())
+                stockages[i].swap(anciennes[i]->Explications);
+        }
         construirePlateau(plateau, table, std::move(anciennes));
+        Grille &cases = plateau.jeu.VmGrille;
+        for (std::size_t i = 1; i < stockages.size() && i < cases.size(); ++i) {
+            QString &stockage = stockages[i];
+            if (stockage.isNull())
+                continue;
+            stockage.truncate(0);
+            cases[i]->Explications.swap(stockage);
+        }
         chargerGrille(plateau, lignes.at(k));
         const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
         for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
