@@ -133,7 +133,12 @@ void chargerGrille(PlateauCli &plateau, const QString &grille)
 {
     EtatJeu &jeu = plateau.jeu;
     lireCases(jeu.symboles, grille, [&](qsizetype i, bool vide, QChar c, qint32 etat) {
-        jeu.VmGrille[static_cast<std::size_t>(i)]->Load(vide ? QString() : texteCaractere(c), etat);
+        ClsPos &cellule = *jeu.VmGrille[static_cast<std::size_t>(i)];
+        // An empty cell of a new board holds no value (a null one) in the
+        // state given already: loading it would change nothing.
+        if (vide && cellule.ValeurSaisie().isNull() && cellule.Etat == etat)
+            return;
+        cellule.Load(vide ? QString() : texteCaractere(c), etat);
     });
 }
 

@@ -101,15 +101,32 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     QElapsedTimer chrono;
     chrono.start();
     QString bloc;
+    bloc.reserve(1 << 16);
     // Each line is solved in a game of its own, as if it were alone; only the
-    // symbol table and the cells, made new again, go from one to the next.
+    // symbol table and the cells, made new again, go from one to the next,
+    // with the storage of their explanations, emptied (the texts of a new
+    // cell are empty; only the storage the engine writes them into is kept).
     std::optional<PlateauCli> courant;
+    std::vector<QString> stockages;
     for (qsizetype k = 0; k < lignes.size(); ++k) {
         Grille anciennes;
         if (courant)
             anciennes = std::move(courant->jeu.VmGrille);
         PlateauCli &plateau = courant.emplace();
+        stockages.resize(anciennes.size());
+        for (std::size_t i = 1; i < anciennes.size(); ++i) {
+            if (anciennes[i] && anciennes[i].use_count() == 1 && anciennes[i]->Explications.isDetached())
+                stockages[i].swap(anciennes[i]->Explications);
+        }
         construirePlateau(plateau, table, std::move(anciennes));
+        Grille &cases = plateau.jeu.VmGrille;
+        for (std::size_t i = 1; i < stockages.size() && i < cases.size(); ++i) {
+            QString &stockage = stockages[i];
+            if (stockage.isNull())
+                continue;
+            stockage.truncate(0);
+            cases[i]->Explications.swap(stockage);
+        }
         chargerGrille(plateau, lignes.at(k));
         const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
         for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
@@ -123,9 +140,14 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
         } else {
             ++nonResolues;
         }
-        for (std::size_t i = 1; i < plateau.jeu.VmGrille.size(); ++i) {
-            const QString &v = plateau.jeu.VmGrille[i]->ValeurSaisie();
-            bloc += v.isEmpty() ? QChar(u'.') : v.at(0);
+        // The board's characters are written in place.
+        const Grille &finale = plateau.jeu.VmGrille;
+        const qsizetype avant = bloc.size();
+        bloc.resize(avant + qsizetype(finale.size()) - 1);
+        char16_t *d = reinterpret_cast<char16_t *>(bloc.data()) + avant;
+        for (std::size_t i = 1; i < finale.size(); ++i) {
+            const QString &v = finale[i]->ValeurSaisie();
+            *d++ = v.isEmpty() ? u'.' : v.at(0).unicode();
         }
         bloc += u'\t';
         bloc += bilan.message;

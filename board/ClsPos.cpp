@@ -124,19 +124,39 @@ void ClsPos::setValeur(const QString &v)
         Etat = 1;
         return;
     }
-    const bool parmiCandidats = parmiLesCandidats(v);
+    // A symbol as the table writes it, the value the solver writes: its
+    // position serves both the candidates and the stored value.  Its
+    // candidate folds to the same character as it does, and stocker would
+    // find that position again.
+    int symbole = -1;
+    if (v.size() == 1) {
+        const int p = jeu.symboles.position(v.at(0));
+        if (p >= 0 && jeu.symboles.symbole(p) == v.at(0))
+            symbole = p;
+    }
+    const bool parmiCandidats = (symbole >= 0 && !(PossibleDeLaValeur && !Possible.vide()) && Possible.contient(symbole))
+                                || parmiLesCandidats(v);
+    const auto ecrire = [&] {
+        if (symbole >= 0) {
+            m_valeur = v;
+            m_premier = m_seul = v.at(0);
+            m_position = symbole;
+        } else {
+            stocker(v);
+        }
+    };
     const bool sansSure = SolutionSure.isNull();
     const bool egalSure = !sansSure && egalCaractere(v, SolutionSure);
     if (jeu.VgMode == 1) {
         if (parmiCandidats && (sansSure || egalSure)) {
-            stocker(v);
+            ecrire();
             Etat = 0;
         } else {
             jeu.dialogues.message(QStringLiteral("Impossible"));
         }
         return;
     }
-    stocker(v);
+    ecrire();
     if (sansSure)
         Etat = parmiCandidats ? 2 : 3;
     else

@@ -45,15 +45,16 @@ bool grilleComplete(const EtatJeu &jeu, const Grille &grille)
     return true;
 }
 
-// The one-character text of a deduced symbol: the table's own text when it
-// is a symbol as the table writes it (no allocation), else a new one (a
-// value typed in another letter case).
-QString texteDe(const Symboles &symboles, QChar c)
+// Writes a deduced symbol into a cell: the table's own one-character text
+// when it is a symbol as the table writes it (no allocation, no copy), else
+// a new one (a value typed in another letter case).
+void ecrireDeduit(const Symboles &symboles, ClsPos &cellule, QChar c)
 {
     const int p = symboles.position(c);
     if (p >= 0 && symboles.symbole(p) == c)
-        return symboles.texteDe(p);
-    return QString(c);
+        cellule.setValeur(symboles.texteDe(p));
+    else
+        cellule.setValeur(QString(c));
 }
 
 qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire, const qint16 *evaluee)
@@ -94,7 +95,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
         const auto ecrire = [&](ClsPos &c, QChar v) {
             const qint32 etat = c.Etat;
             const int position = c.positionValeur();
-            c.setValeur(texteDe(jeu.symboles, v));
+            ecrireDeduit(jeu.symboles, c, v);
             lectureTenue = lectureTenue && vue->suivreEcriture(c.Index, etat, position);
         };
         for (bool premier = true;; premier = false) {

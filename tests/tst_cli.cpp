@@ -48,6 +48,9 @@ private Q_SLOTS:
         // Game-file form: a given, then entries unproven, wrong and proven.
         QTest::newRow("forme du fichier") << u"1234"_s << (u"102213"_s + u" 0"_s.repeated(13))
                                           << 2;
+        // Entries cleared in play: empty cells in the state such a clearing
+        // leaves (1), among empty cells in state 0.
+        QTest::newRow("cases effacées") << u"1234"_s << (u"10 1"_s + u" 0"_s.repeated(12) + u" 1 1"_s) << 2;
     }
     void evaluerCommeLeMoteur()
     {

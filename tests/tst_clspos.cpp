@@ -131,6 +131,13 @@ private Q_SLOTS:
 
         QTEST(int(c.Etat), "etat");
         QTEST(c.ValeurSaisie(), "stocke");
+        // What the cell keeps about its value agrees with the value, however
+        // it was written.
+        const QString &stockee = c.ValeurSaisie();
+        const int position = jeu.symboles.position(stockee);
+        QCOMPARE(c.positionValeur(), stockee.isEmpty() ? -1 : position >= 0 ? position : -2);
+        QCOMPARE(c.premierCaractere(), stockee.isEmpty() ? QChar() : stockee.at(0));
+        QCOMPARE(c.seulCaractere(), stockee.size() == 1 ? stockee.at(0) : QChar());
         QTEST(jeu.VgMode, "modeApres");
         QTEST(c.Valeur(), "lu");
         jeu.VgMode = 3;
