@@ -3,6 +3,7 @@
 #include "common/Dialogues.h"
 #include "common/Texte.h"
 
+#include <cstring>
 
 QString ClsPos::PossibleTexte() const
 {
@@ -51,10 +52,21 @@ void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
 {
     // A cell records a few texts in a pass: storage made for the first one
     // has room for some more.
-    if (!ajouterEnPlace(texte, texteSeule)) {
-        Explications.reserve(4 * (Explications.size() + texte.size() + 2));
-        ajouterEnPlace(texte, texteSeule);
-    }
+    if (ajouterEnPlace(texte, texteSeule))
+        return;
+    // Storage of the cell's own, made as QString::reserve makes it when the
+    // string is shared or has no room (the texts copied, the null after
+    // them, the capacity marked as asked for), without its detours.
+    QString::DataPointer &d = Explications.data_ptr();
+    const qsizetype taille = d.size;
+    QString::DataPointer neuve(QTypedArrayData<char16_t>::allocate(4 * (taille + texte.size() + 2)), taille);
+    Q_CHECK_PTR(neuve.data());
+    if (taille > 0)
+        std::memcpy(neuve.data(), d.data(), static_cast<std::size_t>(taille) * sizeof(char16_t));
+    neuve.data()[taille] = u'\0';
+    neuve.setFlag(QArrayData::CapacityReserved);
+    d.swap(neuve);
+    ajouterEnPlace(texte, texteSeule);
 }
 
 bool ClsPos::parmiLesCandidats(const QString &v) const
