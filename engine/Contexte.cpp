@@ -101,7 +101,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
 void Contexte::lireMontre()
 {
     masquesMotTenus = false;
-    premiereBoucleTenue = false;
+    boucleTenue = 0;
     for (const qint16 i : aRevoir)
         dansARevoir[static_cast<std::size_t>(i)] = 0;
     aRevoir.clear();
@@ -167,14 +167,17 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
         }
         nbNonProuvees += int{c.Etat == 2} - int{etat == 2};
         nonProuveLu = nbNonProuvees != 0;
-        // The first cell loop's note covers given and proven cells only.
-        premiereBoucleTenue = false;
     }
     prouveesRemplies += int{!horsApres & (p != -1)} - int{!horsAvant & (position != -1)};
     montre[i] = apres;
+    if (boucleTenue && apres == avant && !dansARevoir[i]) {
+        // The cell's own value changed.
+        dansARevoir[i] = 1;
+        aRevoir.push_back(static_cast<qint16>(index));
+    }
     if (apres == avant)
         return true;
-    if (premiereBoucleTenue) {
+    if (boucleTenue) {
         // The cell and every cell of its units see it differently now.
         for (int code = 0; code < 3; ++code) {
             const qint16 *unite = geo.unite(code, geo.numero(index, code));
@@ -212,12 +215,10 @@ void Contexte::lireMontreMode2()
             montre[static_cast<std::size_t>(i)] = RienMontre;
     }
     modeLu = 2;
-    premiereBoucleTenue = false;
 }
 
 void Contexte::lireMontreMode3()
 {
-    premiereBoucleTenue = false;
     if (modeLu == 2 && jeu.VgMode == 3) {
         // Only the unproven entries show differently.
         for (int k = 0; k < nbHorsProuvees; ++k) {

@@ -146,13 +146,15 @@ struct Contexte
     std::vector<std::uint64_t> masquesMot;
     bool masquesMotTenus = false;
     std::vector<std::uint64_t> masquesMode3;
-    // Whether every cell not listed in `aRevoir` has the fields that the
-    // first cell loop of a pass in mode 1 or 2 would give it on `montre` as
-    // it stands, with no explanation and some candidate, and no empty cell
-    // among them has a deduced symbol: the last evaluation ended on that
-    // loop, and since then only values written through suivreEcriture
-    // changed, whose cells and their units' cells are listed.
-    bool premiereBoucleTenue = false;
+    // 2 (or 3) when every cell not listed in `aRevoir` has the fields that
+    // the first cell loop of a first pass in mode 2 (of a second pass, in
+    // mode 3) would give it on `montre` as it stands in that mode, with no
+    // explanation and some candidate; in mode 2, no empty cell among them
+    // has a deduced symbol either.  The last evaluation ended on that loop,
+    // and since then only values written through suivreEcriture changed,
+    // whose cells (and, when they show differently, their units' cells) are
+    // listed.  0 otherwise.
+    int boucleTenue = 0;
     std::vector<qint16> aRevoir;
     std::vector<char> dansARevoir;   // by Index
 };

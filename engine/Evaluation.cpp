@@ -219,11 +219,15 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
     return unARemplirLu;
 }
 
-// The same loop in mode 1 or 2 when the cells keep what the last one gave
-// them except those listed in ctx.aRevoir: only those are visited.  The
-// others have a candidate and, when empty, no deduced symbol.
+// The same loop when the cells keep what the last one gave them (in the
+// same mode) except those listed in ctx.aRevoir: only those are visited.
+// The others have a candidate; in mode 2, when empty, no deduced symbol.  In
+// mode 3 the sure symbols may have changed since: every cell is asked
+// whether it is empty with a deduced symbol.
+template <Versement V>
 bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidatLu)
 {
+    static_assert(V != Versement::Poss);
     const int n = ctx.n;
     const std::uint64_t tous = ctx.symboles.tous().mot();
     const char16_t *symboles = QStringView(ctx.symboles.texte()).utf16();
@@ -247,13 +251,19 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         c.Possible.fixerMot(m);
         const bool seul = (m != 0) & ((m & (m - 1)) == 0);
         const char16_t s = montreValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
-        const char16_t sure = seul ? s : char16_t(0);
-        c.SolutionSure = QChar(sure);
-        c.SolutionPoss = QChar();
-        unARemplirLu |= (c.positionValeur() == -1) & (sure != 0);
+        const char16_t trouve = seul ? s : char16_t(0);
+        if constexpr (V == Versement::Sure) {
+            c.SolutionSure = QChar(trouve);
+            c.SolutionPoss = QChar();
+            unARemplirLu |= (c.positionValeur() == -1) & (trouve != 0);
+        } else {
+            c.SolutionPoss = QChar(trouve);
+        }
         sansCandidat |= m == 0;
     }
     ctx.aRevoir.clear();
+    if constexpr (V == Versement::PossGardantSure)
+        unARemplirLu = unARemplir(ctx);
     sansCandidatLu = sansCandidat;
     return unARemplirLu;
 }
@@ -425,8 +435,16 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
         bool nonProuve = false;
         bool sansCandidat = false;
         bool controleLu = false;
-        // Whether the evaluation ends on a first cell loop in mode 1 or 2.
-        bool finPremiereBoucle = false;
+        // The first cell loop the evaluation ends on, by its mode (see
+        // Contexte::boucleTenue), and the one the board keeps from the last
+        // evaluation, if the caller vouches for the reading.
+        int finBoucle = 0;
+        const int tenue = !VpSuite && montreNeuf ? ctx.boucleTenue : 0;
+        if (!VpSuite)
+            ctx.boucleTenue = 0;
+        // Whether the second pass may visit only the cells listed: the first
+        // one gave back the sure symbols only.
+        bool revoir3 = false;
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
             if (passes == 2)
@@ -457,6 +475,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     // The second pass sets every field of every cell again
                     // before reading it, except the sure symbols.
                     reprendreSures(ctx, *p);
+                    revoir3 = tenue == 3;
                     continue;
                 }
             }
@@ -508,10 +527,17 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // The caller vouches for the reading, and the cells keep what the
             // last evaluation's first loop gave them but where values were
             // written since.
-            const bool revoir = enPlace && passe == 1 && montreNeuf && versSure && ctx.premiereBoucleTenue;
-            ctx.premiereBoucleTenue = false;
-            if (revoir)
-                unARemplirLu = revoirCasesMot(ctx, montresMot, sansCandidat);
+            const bool revoir2 = enPlace && passe == 1 && passes == 2 && tenue == 2;
+            const bool revoir = revoir2 || (enPlace && passe == 2 && revoir3);
+            if (!revoir && enPlace && ctx.aRevoir.size()) {
+                for (const qint16 i : ctx.aRevoir)
+                    ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
+                ctx.aRevoir.clear();
+            }
+            if (revoir2)
+                unARemplirLu = revoirCasesMot<Versement::Sure>(ctx, montresMot, sansCandidat);
+            else if (revoir)
+                unARemplirLu = revoirCasesMot<Versement::PossGardantSure>(ctx, montresMot, sansCandidat);
             else if (enPlace)
                 unARemplirLu = passeCasesMot(ctx, montresMot, sansCandidat);
             else if (mot)
@@ -545,7 +571,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 // Nothing changes the candidates between this loop and the
                 // grid check.
                 controleLu = enPlace;
-                finPremiereBoucle = enPlace && versSure;
+                if (enPlace && passes == 2)
+                    finBoucle = passe == 1 ? 2 : 3;
                 break;
             }
             bool change = false;
@@ -577,7 +604,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 sansCandidat = unSansCandidat(ctx);
             if (etatsGardes(ctx, sansCandidat, remplies)) {
                 resultat = resultatControle(ctx, remplies);
-                ctx.premiereBoucleTenue = finPremiereBoucle;
+                ctx.boucleTenue = finBoucle;
             } else {
                 resultat = grilleCheck(ctx);
             }
