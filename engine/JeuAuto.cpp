@@ -70,6 +70,10 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
         std::optional<moteur::Contexte> vue;
         bool sansVue = false;
         const auto evaluer = [&]() -> qint16 {
+            // A view just made has read what the cells show, and they have
+            // not changed since: its first evaluation need not read it
+            // again, as Evaluation's own view does not.
+            bool neuve = false;
             if (!vue && !sansVue) {
                 // Evaluation's own trap: a board the view refuses gives the
                 // same report, and the result 0, the first time; later
@@ -79,11 +83,12 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                     sansVue = true;
                     return 0;
                 }
+                neuve = true;
             }
             if (sansVue)
                 return Evaluation(jeu, grille, 2, false, memoire);
             vue->memoire = memoire;
-            vue->montreNeuf = false;
+            vue->montreNeuf = neuve;
             return moteur::evaluer(*vue, 2, false);
         };
         for (bool premier = true;; premier = false) {
