@@ -83,7 +83,8 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                     sansVue = true;
                     return 0;
                 }
-                // The view has just read the board.
+                // The view has just read the board, as Evaluation's own
+                // view has.
                 lectureTenue = true;
             }
             if (sansVue)
@@ -112,7 +113,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             for (qsizetype i = 1; i <= nn; ++i) {
                 ClsPos &c = *cases[i];
                 // Most cells hold their deduced symbol already, or have none:
-                // they are passed without a branch on their fields.  With a
+                // they are passed on one comparison.  With a
                 // sure symbol, a value of that one character needs no write;
                 // without one, only an empty value (whose single character
                 // is null) may receive the possible symbol.  The character

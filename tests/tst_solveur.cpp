@@ -431,6 +431,29 @@ private Q_SLOTS:
         QVERIFY(!p.jeu.VmResolu);
     }
 
+    // A board shorter than its symbols need: each step that cannot read it
+    // reports it, the copy of the suppositions' base included, with or
+    // without suppositions.
+    void grilleTropCourte_data()
+    {
+        QTest::addColumn<bool>("supposer");
+        QTest::newRow("&Résoudre") << false;
+        QTest::newRow("Résoudre && &supposer") << true;
+    }
+    void grilleTropCourte()
+    {
+        QFETCH(bool, supposer);
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        construireGrille(jeu, u"1234"_s);
+        jeu.VmGrille.resize(10);
+        jeu.VgMode = Mode::Jeu;
+        JeuAuto(jeu, true, supposer, {});
+        const QString horsSelection = u" : 9 - L'indice n'appartient pas à la sélection"_s;
+        QCOMPARE(dialogues.messages().mid(0, 2),
+                 (QStringList{u"FRMSudoku.JeuSolve"_s + horsSelection, u"FRMSudoku.GrilleCopy"_s + horsSelection}));
+    }
+
     // The player's entries fill the 4×4 board but cell 16 holds a wrong 2 that
     // has a single candidate left: no cell is left to suppose on, and the
     // solve must stop instead of rebuilding the same board for ever.
