@@ -111,6 +111,10 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             // The writes change cells, never the board's references.
             const std::shared_ptr<ClsPos> *cases = grille.data();
             for (qsizetype i = 1; i <= nn; ++i) {
+                // A board the view refused may lack a cell (the evaluation
+                // reported it): nothing is written there.
+                if (!cases[i]) [[unlikely]]
+                    continue;
                 ClsPos &c = *cases[i];
                 // Most cells hold their deduced symbol already, or have none:
                 // they are passed on one comparison.  With a

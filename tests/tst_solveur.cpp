@@ -454,6 +454,24 @@ private Q_SLOTS:
                  (QStringList{u"FRMSudoku.JeuSolve"_s + horsSelection, u"FRMSudoku.GrilleCopy"_s + horsSelection}));
     }
 
+    // A board that lacks a cell: the evaluations report it, and the solve
+    // writes nowhere else and ends, whatever it is asked.
+    void grilleSansUneCase_data() { grilleTropCourte_data(); }
+    void grilleSansUneCase()
+    {
+        QFETCH(bool, supposer);
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        construireGrille(jeu, u"1234"_s);
+        jeu.VmGrille[7].reset();
+        jeu.VgMode = Mode::Jeu;
+        JeuAuto(jeu, true, supposer, {});
+        QVERIFY(!dialogues.messages().isEmpty());
+        QVERIFY(dialogues.messages().first().startsWith(u"FRMSudoku.Evaluation : "_s));
+        for (int i = 1; i <= 16; ++i)
+            QVERIFY(i == 7 ? !jeu.VmGrille[i] : jeu.VmGrille[i]->ValeurSaisie().isEmpty());
+    }
+
     // The player's entries fill the 4×4 board but cell 16 holds a wrong 2 that
     // has a single candidate left: no cell is left to suppose on, and the
     // solve must stop instead of rebuilding the same board for ever.
