@@ -93,7 +93,8 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     uniteChangee.assign(static_cast<std::size_t>(3) * n, 1);
     masquesMot.assign(static_cast<std::size_t>(3) * n, 0);
     masquesMode3.assign(static_cast<std::size_t>(3) * n, 0);
-    aRevoir.clear();
+    aRevoir.assign(grille.size(), 0);
+    nbARevoir = 0;
     dansARevoir.assign(grille.size(), 0);
     lireMontre();
 }
@@ -102,9 +103,7 @@ void Contexte::lireMontre()
 {
     masquesMotTenus = false;
     boucleTenue = 0;
-    for (const qint16 i : aRevoir)
-        dansARevoir[static_cast<std::size_t>(i)] = 0;
-    aRevoir.clear();
+    oublierARevoir();
     const bool mode3 = jeu.VgMode == 3;
     modeLu = jeu.VgMode;
     horsProuvees.resize(static_cast<std::size_t>(nbCases));
@@ -170,26 +169,31 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
     }
     prouveesRemplies += int{!horsApres & (p != -1)} - int{!horsAvant & (position != -1)};
     montre[i] = apres;
-    if (boucleTenue && apres == avant && !dansARevoir[i]) {
-        // The cell's own value changed.
-        dansARevoir[i] = 1;
-        aRevoir.push_back(static_cast<qint16>(index));
+    if (boucleTenue) {
+        // Listed once each, without a branch on whether a cell already is.
+        qint16 *liste = aRevoir.data();
+        char *dans = dansARevoir.data();
+        int nb = nbARevoir;
+        const auto lister = [&](int j) {
+            liste[nb] = static_cast<qint16>(j);
+            nb += !dans[j];
+            dans[j] = 1;
+        };
+        if (apres == avant) {
+            // The cell's own value changed.
+            lister(index);
+        } else {
+            // The cell and every cell of its units see it differently now.
+            for (int code = 0; code < 3; ++code) {
+                const qint16 *unite = geo.unite(code, geo.numero(index, code));
+                for (int k = 0; k < n; ++k)
+                    lister(unite[k]);
+            }
+        }
+        nbARevoir = nb;
     }
     if (apres == avant)
         return true;
-    if (boucleTenue) {
-        // The cell and every cell of its units see it differently now.
-        for (int code = 0; code < 3; ++code) {
-            const qint16 *unite = geo.unite(code, geo.numero(index, code));
-            for (int k = 0; k < n; ++k) {
-                const int j = unite[k];
-                if (!dansARevoir[static_cast<std::size_t>(j)]) {
-                    dansARevoir[static_cast<std::size_t>(j)] = 1;
-                    aRevoir.push_back(static_cast<qint16>(j));
-                }
-            }
-        }
-    }
     // The masks of what given and proven cells show: a symbol newly shown
     // joins its units' masks; any other change has them made again.
     const int prouveAvant = horsAvant ? RienMontre : position;

@@ -155,7 +155,14 @@ struct Contexte
     // whose cells (and, when they show differently, their units' cells) are
     // listed.  0 otherwise.
     int boucleTenue = 0;
-    std::vector<qint16> aRevoir;
+    std::vector<qint16> aRevoir;     // nbARevoir of them
+    int nbARevoir = 0;
+    void oublierARevoir()
+    {
+        for (int k = 0; k < nbARevoir; ++k)
+            dansARevoir[static_cast<std::size_t>(aRevoir[static_cast<std::size_t>(k)])] = 0;
+        nbARevoir = 0;
+    }
     std::vector<char> dansARevoir;   // by Index
 };
 

@@ -70,6 +70,15 @@ void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
 } // namespace
 
 namespace {
+// a when oui, else b, without a branch: the fields of a board's cells follow
+// no pattern a processor could predict, and the compiler may otherwise
+// branch on them.
+template <typename T>
+inline T choisir(bool oui, T a, T b)
+{
+    return __builtin_expect_with_probability(oui, true, 0.5) ? a : b;
+}
+
 // An empty cell that has a deduced symbol, tested without a branch: which
 // cells are empty follows no pattern a processor could predict.
 inline bool aRemplir(const ClsPos &c)
@@ -122,17 +131,18 @@ bool passeSuiteMot(Contexte &ctx)
         ClsPos &c = **cases;
         const std::uint64_t m = c.Possible.mot();
         const bool seul = (m != 0) & ((m & (m - 1)) == 0);
-        const char16_t s = c.PossibleDeLaValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
+        const char16_t s =
+            choisir<char16_t>(c.PossibleDeLaValeur, c.premierCaractere().unicode(), symboles[std::countr_zero(m) & 63]);
         if constexpr (VersSure) {
             const char16_t avant = c.SolutionSure.unicode();
-            const char16_t sure = seul ? s : avant;
+            const char16_t sure = choisir<char16_t>(seul, s, avant);
             if (sure != avant) {
                 c.SolutionSure = QChar(sure);
                 ctx.marquer(i);
             }
             unARemplirLu |= (c.positionValeur() == -1) & ((sure | c.SolutionPoss.unicode()) != 0);
         } else {
-            const char16_t poss = seul ? s : c.SolutionPoss.unicode();
+            const char16_t poss = choisir<char16_t>(seul, s, c.SolutionPoss.unicode());
             c.SolutionPoss = QChar(poss);
             unARemplirLu |= (c.positionValeur() == -1) & ((c.SolutionSure.unicode() | poss) != 0);
         }
@@ -189,14 +199,15 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
                 const bool montreValeur = p != RienMontre;
                 const std::uint64_t libres = tous & ~(ligneCarre | *colonne);
                 const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
-                const std::uint64_t m = montreValeur ? sienne : libres;
+                const std::uint64_t m = choisir<std::uint64_t>(montreValeur, sienne, libres);
                 c.PossibleDeLaValeur = montreValeur;
                 c.Possible.fixerMot(m);
                 // The naked single; a cell showing a value gets its own value
                 // as typed, since that is its candidate text.
                 const bool seul = (m != 0) & ((m & (m - 1)) == 0);
-                const char16_t s = montreValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
-                const char16_t trouve = seul ? s : char16_t(0);
+                const char16_t s =
+                    choisir<char16_t>(montreValeur, c.premierCaractere().unicode(), symboles[std::countr_zero(m) & 63]);
+                const char16_t trouve = choisir<char16_t>(seul, s, 0);
                 char16_t sure = 0;
                 char16_t poss = 0;
                 if constexpr (V == Versement::Sure) {
@@ -234,7 +245,8 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
     const Geometrie &geo = ctx.geo;
     bool unARemplirLu = false;
     bool sansCandidat = false;
-    for (const qint16 i : ctx.aRevoir) {
+    for (int k = 0; k < ctx.nbARevoir; ++k) {
+        const int i = ctx.aRevoir[static_cast<std::size_t>(k)];
         ClsPos &c = ctx[i];
         ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
         if (!c.Explications.isEmpty())
@@ -246,12 +258,13 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
                                      | masques[2 * n + geo.numero(i, Unite::Carre) - 1];
         const std::uint64_t libres = tous & ~exclus;
         const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
-        const std::uint64_t m = montreValeur ? sienne : libres;
+        const std::uint64_t m = choisir<std::uint64_t>(montreValeur, sienne, libres);
         c.PossibleDeLaValeur = montreValeur;
         c.Possible.fixerMot(m);
         const bool seul = (m != 0) & ((m & (m - 1)) == 0);
-        const char16_t s = montreValeur ? c.premierCaractere().unicode() : symboles[std::countr_zero(m) & 63];
-        const char16_t trouve = seul ? s : char16_t(0);
+        const char16_t s =
+            choisir<char16_t>(montreValeur, c.premierCaractere().unicode(), symboles[std::countr_zero(m) & 63]);
+        const char16_t trouve = choisir<char16_t>(seul, s, 0);
         if constexpr (V == Versement::Sure) {
             c.SolutionSure = QChar(trouve);
             c.SolutionPoss = QChar();
@@ -261,7 +274,7 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         }
         sansCandidat |= m == 0;
     }
-    ctx.aRevoir.clear();
+    ctx.nbARevoir = 0;
     if constexpr (V == Versement::PossGardantSure)
         unARemplirLu = unARemplir(ctx);
     sansCandidatLu = sansCandidat;
@@ -529,11 +542,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // written since.
             const bool revoir2 = enPlace && passe == 1 && passes == 2 && tenue == 2;
             const bool revoir = revoir2 || (enPlace && passe == 2 && revoir3);
-            if (!revoir && enPlace && ctx.aRevoir.size()) {
-                for (const qint16 i : ctx.aRevoir)
-                    ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
-                ctx.aRevoir.clear();
-            }
+            if (!revoir && enPlace)
+                ctx.oublierARevoir();
             if (revoir2)
                 unARemplirLu = revoirCasesMot<Versement::Sure>(ctx, montresMot, sansCandidat);
             else if (revoir)

@@ -73,6 +73,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
         // not read again.
         bool lectureTenue = false;
         bool sansVue = false;
+        std::vector<qint16> aEcrire(static_cast<std::size_t>(nn) + 1);
         const auto evaluer = [&]() -> qint16 {
             if (!vue && !sansVue) {
                 // Evaluation's own trap: a board the view refuses gives the
@@ -110,23 +111,33 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             lectureTenue = vue.has_value();
             // The writes change cells, never the board's references.
             const std::shared_ptr<ClsPos> *cases = grille.data();
+            // The cells to write, in Index order, found first without a
+            // branch on their fields: which cells need a write follows no
+            // pattern a processor could predict.  A write changes its own
+            // cell only.
+            qint16 *liste = aEcrire.data();
+            int nb = 0;
             for (qsizetype i = 1; i <= nn; ++i) {
                 // A board the view refused may lack a cell (the evaluation
                 // reported it): nothing is written there.
                 if (!cases[i]) [[unlikely]]
                     continue;
-                ClsPos &c = *cases[i];
-                // Most cells hold their deduced symbol already, or have none:
-                // they are passed on one comparison.  With a
-                // sure symbol, a value of that one character needs no write;
-                // without one, only an empty value (whose single character
-                // is null) may receive the possible symbol.  The character
-                // that needs no write is chosen, then compared.
+                const ClsPos &c = *cases[i];
+                // Most cells hold their deduced symbol already, or have none.
+                // With a sure symbol, a value of that one character needs no
+                // write; without one, only an empty value (whose single
+                // character is null) may receive the possible symbol.  The
+                // character that needs no write is chosen, then compared.
                 const char16_t v = c.seulCaractere().unicode();
                 const char16_t sure = c.SolutionSure.unicode();
-                const char16_t sansSure = v != 0 ? v : c.SolutionPoss.unicode();
-                if (v == (sure != 0 ? sure : sansSure))
-                    continue;
+                const char16_t poss = c.SolutionPoss.unicode();
+                const char16_t sansSure = __builtin_expect_with_probability(v != 0, true, 0.5) ? v : poss;
+                const char16_t attendu = __builtin_expect_with_probability(sure != 0, true, 0.5) ? sure : sansSure;
+                liste[nb] = static_cast<qint16>(i);
+                nb += v != attendu;
+            }
+            for (int k = 0; k < nb; ++k) {
+                ClsPos &c = *cases[liste[k]];
                 if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
                     ecrire(c, c.SolutionSure);
