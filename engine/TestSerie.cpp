@@ -319,12 +319,13 @@ Mot masque(__m128i a, __m128i b)
     return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
 }
 
-// 1 << p, read rather than shifted: a shift by a count held in a register
-// ties up one register more.
-constexpr auto BitsDe = [] {
-    std::array<Mot, 64> t{};
-    for (int p = 0; p < 64; ++p)
-        t[static_cast<std::size_t>(p)] = Mot{1} << p;
+// (BitsVus.data() + 2)[p] is 1 << p for a position p below 16, and nothing
+// for -1 (no symbol) and -2 (another value): read rather than shifted, since
+// a shift by a count held in a register ties up one register more.
+constexpr auto BitsVus = [] {
+    std::array<Mot, 18> t{};
+    for (int p = 0; p < 16; ++p)
+        t[static_cast<std::size_t>(p + 2)] = Mot{1} << p;
     return t;
 }();
 
@@ -394,11 +395,10 @@ Mot communs(const std::uint16_t *p, Mot v)
         std::memset(mots, 0, 16 * sizeof(std::uint16_t));
         alignas(16) std::int16_t montres[16] = {};
         // The positions shown or sure.  The null character is no symbol: its
-        // position is -1.  The positions -1 (none) and -2 (another value)
-        // stand for the bits 63 and 62, which no symbol of so small a board
-        // has.  A sure symbol beyond the first 256 characters is looked up
-        // again after the loop, which then makes no call.
+        // position is -1.  A sure symbol beyond the first 256 characters is
+        // looked up again after the loop, which then makes no call.
         Mot vus = 0;
+        const Mot *const bitsVus = BitsVus.data() + 2;
         char16_t caracteres = 0;   // every sure character or'ed: above 0xff when one is
         const Symboles &symboles = ctx.symboles;
         for (int k = 0; k < n; ++k) {
@@ -411,14 +411,15 @@ Mot communs(const std::uint16_t *p, Mot v)
             montres[k] = static_cast<std::int16_t>(p);
             const char16_t u = c.SolutionSure.unicode();
             caracteres |= u;
-            vus |= BitsDe[symboles.positionLatin(static_cast<std::uint8_t>(u)) & 63];
-            vus |= BitsDe[p & 63];
+            vus |= bitsVus[symboles.positionLatin(static_cast<std::uint8_t>(u))];
+            vus |= bitsVus[p];
         }
         if (caracteres > 0xff) [[unlikely]] {
             vus = 0;
             for (int k = 0; k < n; ++k) {
                 const int i = unite[k];
-                vus |= bit(symboles.position(ctx[i].SolutionSure) & 63) | bit(ctx.montre[static_cast<std::size_t>(i)] & 63);
+                vus |= bitsVus[symboles.position(ctx[i].SolutionSure)];
+                vus |= bitsVus[ctx.montre[static_cast<std::size_t>(i)]];
             }
         }
         manquants &= ~vus;
