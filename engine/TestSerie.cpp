@@ -236,8 +236,8 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 // places or more share no column in a row, nor a row in a column, nor both
 // in a box.
 // `voisins` is ctx.geo.voisinsDe(code, numero).
-bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, const Mot *voisins, Mot rangs,
-                    int position)
+[[gnu::always_inline]] inline bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite,
+                                                  const Mot *voisins, Mot rangs, int position)
 {
     const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
@@ -361,7 +361,9 @@ Mot communs(const std::uint16_t *p, Mot v)
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
 // of places (ranks in the unit) fits in one.  Kept out of its trap, whose
-// frame it would otherwise share.
+// frame it would otherwise share.  `Seize`: the board has 16 symbols or
+// fewer, which SSE2 handles 16 words at once.
+template <bool Seize>
 [[gnu::noinline]] bool uniteMot(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
@@ -385,7 +387,7 @@ Mot communs(const std::uint16_t *p, Mot v)
     Mot montrees = 0;
     Mot plusieurs = 0;
 #if defined(__SSE2__)
-    const bool seize = n <= 16;
+    constexpr bool seize = Seize;
     if (seize) {
         // Boards of 16 symbols or fewer: the candidates of every cell fit in
         // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
@@ -477,7 +479,7 @@ Mot communs(const std::uint16_t *p, Mot v)
         }
     } else
 #else
-    const bool seize = false;
+    constexpr bool seize = false;
 #endif
     {
         for (int s = 0; s < n; ++s)
@@ -711,7 +713,11 @@ Mot communs(const std::uint16_t *p, Mot v)
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         ctx.uniteChangee[static_cast<std::size_t>(code * ctx.n + numero - 1)] = 0;
-        change = uniteMot(ctx, code, numero);
+#if defined(__SSE2__)
+        change = ctx.n <= 16 ? uniteMot<true>(ctx, code, numero) : uniteMot<false>(ctx, code, numero);
+#else
+        change = uniteMot<false>(ctx, code, numero);
+#endif
     });
     return change;
 }
