@@ -379,15 +379,29 @@ template <bool Seize>
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
     Mot possibles[64];
-    // The candidates as words of 16 bits, kept with `possibles` on boards of
-    // 16 symbols or fewer.
-    alignas(16) std::uint16_t mots[64];
-    // The places as words of 16 bits, on those boards.
-    alignas(16) std::uint16_t lieux[16];
     Mot montrees = 0;
     Mot plusieurs = 0;
 #if defined(__SSE2__)
     constexpr bool seize = Seize;
+    // On boards of 16 symbols or fewer: the candidates as words of 16 bits,
+    // kept with `possibles`, and the places as words of 16 bits only.
+    alignas(16) std::uint16_t mots[16];
+    alignas(16) std::uint16_t lieux[16];
+    const auto lieu = [&](int s) -> Mot {
+        if constexpr (seize)
+            return lieux[s];
+        else
+            return places[s];
+    };
+    const auto garder = [&](int k, Mot P) {
+        if constexpr (seize)
+            mots[k] = static_cast<std::uint16_t>(P);
+    };
+#else
+    const auto lieu = [&](int s) -> Mot { return places[s]; };
+    const auto garder = [](int, Mot) {};
+#endif
+#if defined(__SSE2__)
     if (seize) {
         // Boards of 16 symbols or fewer: the candidates of every cell fit in
         // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
@@ -438,8 +452,8 @@ template <bool Seize>
         const __m128i rien1 = _mm_cmpeq_epi16(charger(montres + 8), uns);
         montrees = ~masque(rien0, rien1) & rangs;
         // The places are the candidates of the cells that show nothing,
-        // transposed.  Every places[s] below 16 is written, so none needs
-        // clearing.
+        // transposed, kept as words of 16 bits only.  Every lieux[s] below 16
+        // is written, so none needs clearing.
         w0 = _mm_and_si128(w0, rien0);
         w1 = _mm_and_si128(w1, rien1);
         // Byte k of `bas` holds the candidates 0..7 of the cell of rank k,
@@ -452,7 +466,6 @@ template <bool Seize>
         std::memset(lieux, 0, sizeof lieux);
         const auto extraire = [&](int s) {
             const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(bas));
-            places[s] = l;
             lieux[s] = static_cast<std::uint16_t>(l);
             bas = _mm_add_epi8(bas, bas);
         };
@@ -472,14 +485,11 @@ template <bool Seize>
             haut = _mm_sll_epi64(haut, _mm_cvtsi32_si128(16 - n));
             for (int s = n - 1; s >= 8; --s) {
                 const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(haut));
-                places[s] = l;
                 lieux[s] = static_cast<std::uint16_t>(l);
                 haut = _mm_add_epi8(haut, haut);
             }
         }
     } else
-#else
-    constexpr bool seize = false;
 #endif
     {
         for (int s = 0; s < n; ++s)
@@ -514,7 +524,7 @@ template <bool Seize>
     const Mot *voisins = ctx.geo.voisinsDe(code, numero);
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
-        const Mot l = places[s];
+        const Mot l = lieu(s);
         if (l == 0)
             continue;
         if ((l & (l - 1)) == 0)
@@ -555,7 +565,7 @@ template <bool Seize>
         // passed over: each finds a shorter one, which is no subset.
         for (Mot m = avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
-            const Mot lk = places[k];
+            const Mot lk = lieux[k];
             const Mot sequence = egaux(lieux, lk) & m;
             if ((sequence & (sequence - 1)) == 0)
                 continue;
@@ -614,7 +624,7 @@ template <bool Seize>
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             possibles[k] = P;
-            mots[k] = static_cast<std::uint16_t>(P);
+            garder(k, P);
             if (P & (P - 1))
                 plusieurs |= bit(k);
         }
@@ -687,7 +697,7 @@ template <bool Seize>
             const Mot reste = possibles[m] & ~P;
             ClsPos &c = ctx[unite[m]];
             possibles[m] = reste;
-            mots[m] = static_cast<std::uint16_t>(reste);
+            garder(m, reste);
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;
