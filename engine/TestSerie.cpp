@@ -383,8 +383,8 @@ template <bool Seize>
     Mot plusieurs = 0;
 #if defined(__SSE2__)
     constexpr bool seize = Seize;
-    // On boards of 16 symbols or fewer: the candidates as words of 16 bits,
-    // kept with `possibles`, and the places as words of 16 bits only.
+    // On boards of 16 symbols or fewer, the candidates and the places are
+    // kept as words of 16 bits only.
     alignas(16) std::uint16_t mots[16];
     alignas(16) std::uint16_t lieux[16];
     const auto lieu = [&](int s) -> Mot {
@@ -393,13 +393,22 @@ template <bool Seize>
         else
             return places[s];
     };
+    const auto possible = [&](int k) -> Mot {
+        if constexpr (seize)
+            return mots[k];
+        else
+            return possibles[k];
+    };
     const auto garder = [&](int k, Mot P) {
         if constexpr (seize)
             mots[k] = static_cast<std::uint16_t>(P);
+        else
+            possibles[k] = P;
     };
 #else
     const auto lieu = [&](int s) -> Mot { return places[s]; };
-    const auto garder = [](int, Mot) {};
+    const auto possible = [&](int k) -> Mot { return possibles[k]; };
+    const auto garder = [&](int k, Mot P) { possibles[k] = P; };
 #endif
 #if defined(__SSE2__)
     if (seize) {
@@ -422,7 +431,6 @@ template <bool Seize>
             const ClsPos &c = ctx[i];
             const int p = ctx.montre[static_cast<std::size_t>(i)];
             const Mot cp = c.Possible.mot();
-            possibles[k] = cp;
             mots[k] = static_cast<std::uint16_t>(cp);
             montres[k] = static_cast<std::int16_t>(p);
             const char16_t u = c.SolutionSure.unicode();
@@ -623,7 +631,6 @@ template <bool Seize>
         plusieurs = 0;
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
-            possibles[k] = P;
             garder(k, P);
             if (P & (P - 1))
                 plusieurs |= bit(k);
@@ -637,7 +644,7 @@ template <bool Seize>
     Mot passees = 0;
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
-        const Mot P = possibles[k];
+        const Mot P = possible(k);
         if ((P & (P - 1)) == 0)
             continue;
         Mot egales = bit(k);
@@ -694,9 +701,8 @@ template <bool Seize>
                     perdent |= bit(m);
         for (; perdent; perdent &= perdent - 1) {
             const int m = std::countr_zero(perdent);
-            const Mot reste = possibles[m] & ~P;
+            const Mot reste = possible(m) & ~P;
             ClsPos &c = ctx[unite[m]];
-            possibles[m] = reste;
             garder(m, reste);
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
