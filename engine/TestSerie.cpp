@@ -7,6 +7,8 @@
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
 
+#include <array>
+#include <cstring>
 #include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
