@@ -20,6 +20,60 @@ namespace {
 
 using Mot = std::uint64_t;
 
+#if defined(__SSE2__)
+// Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
+// 16 words of a unit in two vectors.
+__m128i charger(const void *p)
+{
+    return _mm_load_si128(static_cast<const __m128i *>(p));
+}
+
+// One bit a lane, the top bit of each of the 16 lanes of two vectors: the
+// signed packing keeps the sign of every lane.
+Mot masque(__m128i a, __m128i b)
+{
+    return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+}
+
+// (BitsVus.data() + 2)[p] is 1 << p for a position p below 16, and nothing
+// for -1 (no symbol) and -2 (another value): read rather than shifted, since
+// a shift by a count held in a register ties up one register more.
+constexpr auto BitsVus = [] {
+    std::array<Mot, 18> t{};
+    for (int p = 0; p < 16; ++p)
+        t[static_cast<std::size_t>(p + 2)] = Mot{1} << p;
+    return t;
+}();
+
+// The number of bits of a word below 1 << 16, by bytes from a table.
+constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+int compte16(Mot m)
+{
+    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
+}
+
+// The lanes of the 16 words at `p` that equal v, as bits.
+Mot egaux(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    return masque(_mm_cmpeq_epi16(charger(p), x), _mm_cmpeq_epi16(charger(p + 8), x));
+}
+
+// The lanes of the 16 words at `p` that share a bit with v, as bits.
+Mot communs(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    const __m128i zero = _mm_setzero_si128();
+    return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
+           & 0xffff;
+}
+#endif
+
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
 constexpr char16_t SeTrouve[] = u" se trouve dans les cases ";
@@ -219,15 +273,28 @@ struct Empreintes
 // inference on one word, for places given as the ranks `rangs` in the unit
 // (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
 // of that unit that have the symbol, less the places, as ranks.  Their search
-// can fail in no way: it is done inline, out of the trap.
+// can fail in no way: it is done inline, out of the trap.  `Seize`: the
+// board has 16 symbols or fewer.
+template <bool Seize>
 inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste,
                          qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
 {
     const Geometrie &geo = ctx.geo;
     const qint16 *unite = geo.unite(code, numero);
     Mot avec = 0;
-    for (int k = ctx.n - 1; k >= 0; --k)
-        avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
+#if defined(__SSE2__)
+    if constexpr (Seize) {
+        // The candidates of the unit as 16 words; the shift puts the
+        // symbol's bit at the top of each, where the signed packing keeps it.
+        alignas(16) std::uint16_t mots[16] = {};
+        for (int k = 0; k < ctx.n; ++k)
+            mots[k] = static_cast<std::uint16_t>(ctx[unite[k]].Possible.mot());
+        const __m128i decalage = _mm_cvtsi32_si128(15 - position);
+        avec = masque(_mm_sll_epi16(charger(mots), decalage), _mm_sll_epi16(charger(mots + 8), decalage));
+    } else
+#endif
+        for (int k = ctx.n - 1; k >= 0; --k)
+            avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
     for (Mot m = rangs; m; m &= m - 1)
         avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
     return avec != 0 && retirerMot(ctx, unite, avec, position, codeTeste, numeroTeste, uniteTestee, rangs);
@@ -238,6 +305,7 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 // places or more share no column in a row, nor a row in a column, nor both
 // in a box.
 // `voisins` is ctx.geo.voisinsDe(code, numero).
+template <bool Seize>
 [[gnu::always_inline]] inline bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite,
                                                   const Mot *voisins, Mot rangs, int position)
 {
@@ -255,12 +323,12 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
     const int premiere = unite[r0];
     bool change = false;
     if (ligne)
-        change |= inferenceMot(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
+        change |= inferenceMot<Seize>(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
     if (colonne)
-        change |= inferenceMot(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
+        change |= inferenceMot<Seize>(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
                                rangs);
     if (carre)
-        change |= inferenceMot(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
+        change |= inferenceMot<Seize>(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
     return change;
 }
 
@@ -305,60 +373,6 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
 }
 
 namespace {
-
-#if defined(__SSE2__)
-// Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
-// 16 words of a unit in two vectors.
-__m128i charger(const void *p)
-{
-    return _mm_load_si128(static_cast<const __m128i *>(p));
-}
-
-// One bit a lane, for the 16 lanes of two vectors whose lanes are all ones or
-// all zeros.
-Mot masque(__m128i a, __m128i b)
-{
-    return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
-}
-
-// (BitsVus.data() + 2)[p] is 1 << p for a position p below 16, and nothing
-// for -1 (no symbol) and -2 (another value): read rather than shifted, since
-// a shift by a count held in a register ties up one register more.
-constexpr auto BitsVus = [] {
-    std::array<Mot, 18> t{};
-    for (int p = 0; p < 16; ++p)
-        t[static_cast<std::size_t>(p + 2)] = Mot{1} << p;
-    return t;
-}();
-
-// The number of bits of a word below 1 << 16, by bytes from a table.
-constexpr auto BitsOctet = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (int o = 1; o < 256; ++o)
-        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
-    return t;
-}();
-int compte16(Mot m)
-{
-    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
-}
-
-// The lanes of the 16 words at `p` that equal v, as bits.
-Mot egaux(const std::uint16_t *p, Mot v)
-{
-    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
-    return masque(_mm_cmpeq_epi16(charger(p), x), _mm_cmpeq_epi16(charger(p + 8), x));
-}
-
-// The lanes of the 16 words at `p` that share a bit with v, as bits.
-Mot communs(const std::uint16_t *p, Mot v)
-{
-    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
-    const __m128i zero = _mm_setzero_si128();
-    return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
-           & 0xffff;
-}
-#endif
 
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
@@ -540,7 +554,7 @@ template <bool Seize>
         if ((l & (l - 1)) == 0)
             seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
         else {
-            if (confinementMot(ctx, code, numero, unite, voisins, l, s)) {
+            if (confinementMot<Seize>(ctx, code, numero, unite, voisins, l, s)) {
                 change = true;
                 relire = true;
             }
