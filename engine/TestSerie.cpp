@@ -7,6 +7,8 @@
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
 
+#include <array>
+#include <cstring>
 #include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +19,60 @@ namespace moteur {
 namespace {
 
 using Mot = std::uint64_t;
+
+#if defined(__SSE2__)
+// Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
+// 16 words of a unit in two vectors.
+__m128i charger(const void *p)
+{
+    return _mm_load_si128(static_cast<const __m128i *>(p));
+}
+
+// One bit a lane, the top bit of each of the 16 lanes of two vectors: the
+// signed packing keeps the sign of every lane.
+Mot masque(__m128i a, __m128i b)
+{
+    return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
+}
+
+// (BitsVus.data() + 2)[p] is 1 << p for a position p below 16, and nothing
+// for -1 (no symbol) and -2 (another value): read rather than shifted, since
+// a shift by a count held in a register ties up one register more.
+constexpr auto BitsVus = [] {
+    std::array<Mot, 18> t{};
+    for (int p = 0; p < 16; ++p)
+        t[static_cast<std::size_t>(p + 2)] = Mot{1} << p;
+    return t;
+}();
+
+// The number of bits of a word below 1 << 16, by bytes from a table.
+constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+int compte16(Mot m)
+{
+    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
+}
+
+// The lanes of the 16 words at `p` that equal v, as bits.
+Mot egaux(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    return masque(_mm_cmpeq_epi16(charger(p), x), _mm_cmpeq_epi16(charger(p + 8), x));
+}
+
+// The lanes of the 16 words at `p` that share a bit with v, as bits.
+Mot communs(const std::uint16_t *p, Mot v)
+{
+    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
+    const __m128i zero = _mm_setzero_si128();
+    return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
+           & 0xffff;
+}
+#endif
 
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
@@ -217,15 +273,28 @@ struct Empreintes
 // inference on one word, for places given as the ranks `rangs` in the unit
 // (codeTeste, numeroTeste) that all lie in the unit (code, numero): the cells
 // of that unit that have the symbol, less the places, as ranks.  Their search
-// can fail in no way: it is done inline, out of the trap.
+// can fail in no way: it is done inline, out of the trap.  `Seize`: the
+// board has 16 symbols or fewer.
+template <bool Seize>
 inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste,
                          qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
 {
     const Geometrie &geo = ctx.geo;
     const qint16 *unite = geo.unite(code, numero);
     Mot avec = 0;
-    for (int k = ctx.n - 1; k >= 0; --k)
-        avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
+#if defined(__SSE2__)
+    if constexpr (Seize) {
+        // The candidates of the unit as 16 words; the shift puts the
+        // symbol's bit at the top of each, where the signed packing keeps it.
+        alignas(16) std::uint16_t mots[16] = {};
+        for (int k = 0; k < ctx.n; ++k)
+            mots[k] = static_cast<std::uint16_t>(ctx[unite[k]].Possible.mot());
+        const __m128i decalage = _mm_cvtsi32_si128(15 - position);
+        avec = masque(_mm_sll_epi16(charger(mots), decalage), _mm_sll_epi16(charger(mots + 8), decalage));
+    } else
+#endif
+        for (int k = ctx.n - 1; k >= 0; --k)
+            avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
     for (Mot m = rangs; m; m &= m - 1)
         avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
     return avec != 0 && retirerMot(ctx, unite, avec, position, codeTeste, numeroTeste, uniteTestee, rangs);
@@ -236,8 +305,9 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 // places or more share no column in a row, nor a row in a column, nor both
 // in a box.
 // `voisins` is ctx.geo.voisinsDe(code, numero).
-bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, const Mot *voisins, Mot rangs,
-                    int position)
+template <bool Seize>
+[[gnu::always_inline]] inline bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite,
+                                                  const Mot *voisins, Mot rangs, int position)
 {
     const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
@@ -253,12 +323,12 @@ bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *uni
     const int premiere = unite[r0];
     bool change = false;
     if (ligne)
-        change |= inferenceMot(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
+        change |= inferenceMot<Seize>(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
     if (colonne)
-        change |= inferenceMot(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
+        change |= inferenceMot<Seize>(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
                                rangs);
     if (carre)
-        change |= inferenceMot(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
+        change |= inferenceMot<Seize>(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
     return change;
 }
 
@@ -304,63 +374,12 @@ bool inference(Contexte &ctx, qint32 code, qint16 numero, int position, const in
 
 namespace {
 
-#if defined(__SSE2__)
-// Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
-// 16 words of a unit in two vectors.
-__m128i charger(const void *p)
-{
-    return _mm_load_si128(static_cast<const __m128i *>(p));
-}
-
-// One bit a lane, for the 16 lanes of two vectors whose lanes are all ones or
-// all zeros.
-Mot masque(__m128i a, __m128i b)
-{
-    return static_cast<Mot>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
-}
-
-// 1 << p, read rather than shifted: a shift by a count held in a register
-// ties up one register more.
-constexpr auto BitsDe = [] {
-    std::array<Mot, 64> t{};
-    for (int p = 0; p < 64; ++p)
-        t[static_cast<std::size_t>(p)] = Mot{1} << p;
-    return t;
-}();
-
-// The number of bits of a word below 1 << 16, by bytes from a table.
-constexpr auto BitsOctet = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (int o = 1; o < 256; ++o)
-        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
-    return t;
-}();
-int compte16(Mot m)
-{
-    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
-}
-
-// The lanes of the 16 words at `p` that equal v, as bits.
-Mot egaux(const std::uint16_t *p, Mot v)
-{
-    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
-    return masque(_mm_cmpeq_epi16(charger(p), x), _mm_cmpeq_epi16(charger(p + 8), x));
-}
-
-// The lanes of the 16 words at `p` that share a bit with v, as bits.
-Mot communs(const std::uint16_t *p, Mot v)
-{
-    const __m128i x = _mm_set1_epi16(static_cast<short>(v));
-    const __m128i zero = _mm_setzero_si128();
-    return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
-           & 0xffff;
-}
-#endif
-
 // The unit check of a board of 64 symbols or fewer, step for step the same as
 // the general one below, on single words: every candidate set and every list
 // of places (ranks in the unit) fits in one.  Kept out of its trap, whose
-// frame it would otherwise share.
+// frame it would otherwise share.  `Seize`: the board has 16 symbols or
+// fewer, which SSE2 handles 16 words at once.
+template <bool Seize>
 [[gnu::noinline]] bool uniteMot(Contexte &ctx, qint32 code, qint16 numero)
 {
     bool change = false;
@@ -376,15 +395,38 @@ Mot communs(const std::uint16_t *p, Mot v)
     Mot manquants = ctx.symboles.tous().mot();
     Mot places[64];
     Mot possibles[64];
-    // The candidates as words of 16 bits, kept with `possibles` on boards of
-    // 16 symbols or fewer.
-    alignas(16) std::uint16_t mots[64];
-    // The places as words of 16 bits, on those boards.
-    alignas(16) std::uint16_t lieux[16];
     Mot montrees = 0;
     Mot plusieurs = 0;
 #if defined(__SSE2__)
-    const bool seize = n <= 16;
+    constexpr bool seize = Seize;
+    // On boards of 16 symbols or fewer, the candidates and the places are
+    // kept as words of 16 bits only.
+    alignas(16) std::uint16_t mots[16];
+    alignas(16) std::uint16_t lieux[16];
+    const auto lieu = [&](int s) -> Mot {
+        if constexpr (seize)
+            return lieux[s];
+        else
+            return places[s];
+    };
+    const auto possible = [&](int k) -> Mot {
+        if constexpr (seize)
+            return mots[k];
+        else
+            return possibles[k];
+    };
+    const auto garder = [&](int k, Mot P) {
+        if constexpr (seize)
+            mots[k] = static_cast<std::uint16_t>(P);
+        else
+            possibles[k] = P;
+    };
+#else
+    const auto lieu = [&](int s) -> Mot { return places[s]; };
+    const auto possible = [&](int k) -> Mot { return possibles[k]; };
+    const auto garder = [&](int k, Mot P) { possibles[k] = P; };
+#endif
+#if defined(__SSE2__)
     if (seize) {
         // Boards of 16 symbols or fewer: the candidates of every cell fit in
         // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
@@ -394,11 +436,10 @@ Mot communs(const std::uint16_t *p, Mot v)
         std::memset(mots, 0, 16 * sizeof(std::uint16_t));
         alignas(16) std::int16_t montres[16] = {};
         // The positions shown or sure.  The null character is no symbol: its
-        // position is -1.  The positions -1 (none) and -2 (another value)
-        // stand for the bits 63 and 62, which no symbol of so small a board
-        // has.  A sure symbol beyond the first 256 characters is looked up
-        // again after the loop, which then makes no call.
+        // position is -1.  A sure symbol beyond the first 256 characters is
+        // looked up again after the loop, which then makes no call.
         Mot vus = 0;
+        const Mot *const bitsVus = BitsVus.data() + 2;
         char16_t caracteres = 0;   // every sure character or'ed: above 0xff when one is
         const Symboles &symboles = ctx.symboles;
         for (int k = 0; k < n; ++k) {
@@ -406,19 +447,19 @@ Mot communs(const std::uint16_t *p, Mot v)
             const ClsPos &c = ctx[i];
             const int p = ctx.montre[static_cast<std::size_t>(i)];
             const Mot cp = c.Possible.mot();
-            possibles[k] = cp;
             mots[k] = static_cast<std::uint16_t>(cp);
             montres[k] = static_cast<std::int16_t>(p);
             const char16_t u = c.SolutionSure.unicode();
             caracteres |= u;
-            vus |= BitsDe[symboles.positionLatin(static_cast<std::uint8_t>(u)) & 63];
-            vus |= BitsDe[p & 63];
+            vus |= bitsVus[symboles.positionLatin(static_cast<std::uint8_t>(u))];
+            vus |= bitsVus[p];
         }
         if (caracteres > 0xff) [[unlikely]] {
             vus = 0;
             for (int k = 0; k < n; ++k) {
                 const int i = unite[k];
-                vus |= bit(symboles.position(ctx[i].SolutionSure) & 63) | bit(ctx.montre[static_cast<std::size_t>(i)] & 63);
+                vus |= bitsVus[symboles.position(ctx[i].SolutionSure)];
+                vus |= bitsVus[ctx.montre[static_cast<std::size_t>(i)]];
             }
         }
         manquants &= ~vus;
@@ -435,8 +476,8 @@ Mot communs(const std::uint16_t *p, Mot v)
         const __m128i rien1 = _mm_cmpeq_epi16(charger(montres + 8), uns);
         montrees = ~masque(rien0, rien1) & rangs;
         // The places are the candidates of the cells that show nothing,
-        // transposed.  Every places[s] below 16 is written, so none needs
-        // clearing.
+        // transposed, kept as words of 16 bits only.  Every lieux[s] below 16
+        // is written, so none needs clearing.
         w0 = _mm_and_si128(w0, rien0);
         w1 = _mm_and_si128(w1, rien1);
         // Byte k of `bas` holds the candidates 0..7 of the cell of rank k,
@@ -449,7 +490,6 @@ Mot communs(const std::uint16_t *p, Mot v)
         std::memset(lieux, 0, sizeof lieux);
         const auto extraire = [&](int s) {
             const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(bas));
-            places[s] = l;
             lieux[s] = static_cast<std::uint16_t>(l);
             bas = _mm_add_epi8(bas, bas);
         };
@@ -469,14 +509,11 @@ Mot communs(const std::uint16_t *p, Mot v)
             haut = _mm_sll_epi64(haut, _mm_cvtsi32_si128(16 - n));
             for (int s = n - 1; s >= 8; --s) {
                 const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(haut));
-                places[s] = l;
                 lieux[s] = static_cast<std::uint16_t>(l);
                 haut = _mm_add_epi8(haut, haut);
             }
         }
     } else
-#else
-    const bool seize = false;
 #endif
     {
         for (int s = 0; s < n; ++s)
@@ -511,13 +548,13 @@ Mot communs(const std::uint16_t *p, Mot v)
     const Mot *voisins = ctx.geo.voisinsDe(code, numero);
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
-        const Mot l = places[s];
+        const Mot l = lieu(s);
         if (l == 0)
             continue;
         if ((l & (l - 1)) == 0)
             seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
         else {
-            if (confinementMot(ctx, code, numero, unite, voisins, l, s)) {
+            if (confinementMot<Seize>(ctx, code, numero, unite, voisins, l, s)) {
                 change = true;
                 relire = true;
             }
@@ -552,7 +589,7 @@ Mot communs(const std::uint16_t *p, Mot v)
         // passed over: each finds a shorter one, which is no subset.
         for (Mot m = avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
-            const Mot lk = places[k];
+            const Mot lk = lieux[k];
             const Mot sequence = egaux(lieux, lk) & m;
             if ((sequence & (sequence - 1)) == 0)
                 continue;
@@ -610,8 +647,7 @@ Mot communs(const std::uint16_t *p, Mot v)
         plusieurs = 0;
         for (int k = 0; k < n; ++k) {
             const Mot P = ctx[unite[k]].Possible.mot();
-            possibles[k] = P;
-            mots[k] = static_cast<std::uint16_t>(P);
+            garder(k, P);
             if (P & (P - 1))
                 plusieurs |= bit(k);
         }
@@ -624,7 +660,7 @@ Mot communs(const std::uint16_t *p, Mot v)
     Mot passees = 0;
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
-        const Mot P = possibles[k];
+        const Mot P = possible(k);
         if ((P & (P - 1)) == 0)
             continue;
         Mot egales = bit(k);
@@ -681,10 +717,9 @@ Mot communs(const std::uint16_t *p, Mot v)
                     perdent |= bit(m);
         for (; perdent; perdent &= perdent - 1) {
             const int m = std::countr_zero(perdent);
-            const Mot reste = possibles[m] & ~P;
+            const Mot reste = possible(m) & ~P;
             ClsPos &c = ctx[unite[m]];
-            possibles[m] = reste;
-            mots[m] = static_cast<std::uint16_t>(reste);
+            garder(m, reste);
             c.Possible.fixerMot(reste);
             ctx.marquer(c.Index);
             change = true;
@@ -710,7 +745,11 @@ Mot communs(const std::uint16_t *p, Mot v)
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         ctx.uniteChangee[static_cast<std::size_t>(code * ctx.n + numero - 1)] = 0;
-        change = uniteMot(ctx, code, numero);
+#if defined(__SSE2__)
+        change = ctx.n <= 16 ? uniteMot<true>(ctx, code, numero) : uniteMot<false>(ctx, code, numero);
+#else
+        change = uniteMot<false>(ctx, code, numero);
+#endif
     });
     return change;
 }
