@@ -63,6 +63,22 @@ public:
     // the new texts without a search, empty texts holding none.  The
     // characters of the text are copied last, so that nothing waits for
     // them.
+    // Empties the explanations, keeping their storage for the next texts:
+    // QString::truncate(0), done inline when the storage is the cell's own.
+    void viderExplications()
+    {
+        QString::DataPointer &d = Explications.data_ptr();
+        if (d.size == 0)
+            return;
+        if (d.isShared()) {
+            Explications.truncate(0);
+            return;
+        }
+        d.size = 0;
+        d.data()[0] = u'\0';
+        m_seule = false;
+        m_tailleVue = 0;
+    }
     bool ajouterEnPlace(QStringView texte, bool texteSeule)
     {
         QString::DataPointer &d = Explications.data_ptr();

@@ -249,8 +249,7 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         const int i = ctx.aRevoir[static_cast<std::size_t>(k)];
         ClsPos &c = ctx[i];
         ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
-        if (!c.Explications.isEmpty())
-            c.Explications.truncate(0);
+        c.viderExplications();
         const int p = ctx.montre[static_cast<std::size_t>(i)];
         const bool montreValeur = p != RienMontre;
         const std::uint64_t exclus = masques[geo.numero(i, Unite::Colonne) - 1]
@@ -285,11 +284,8 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
 {
     // Emptied first, keeping their storage for this pass's texts: the loop
     // then calls nothing, and what it reads stays in registers.
-    for (int i = 1; i <= ctx.nbCases; ++i) {
-        QString &e = ctx[i].Explications;
-        if (!e.isEmpty())
-            e.truncate(0);
-    }
+    for (int i = 1; i <= ctx.nbCases; ++i)
+        ctx[i].viderExplications();
     if (ctx.versSure())
         return passeCasesMot<Versement::Sure>(ctx, masques, sansCandidat);
     if (ctx.jeu.VgMode == 3)
@@ -352,9 +348,7 @@ void reprendre(Contexte &ctx, const MemoirePasse1::Passe &p)
         c.SolutionSure = g.SolutionSure;
         c.SolutionPoss = g.SolutionPoss;
         // Emptied first, so that the cell's note of "seule" follows the text.
-        // (Truncating an empty text does nothing: the call is spared.)
-        if (!c.Explications.isEmpty())
-            c.Explications.truncate(0);
+        c.viderExplications();
         c.explicationsSeule();
         c.Explications.append(QStringView(p.textes).sliced(g.debutExplications, g.longueurExplications));
     }
@@ -556,8 +550,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 ClsPos &c = ctx[i];
                 if (!VpSuite) {
                     // Emptied, keeping its storage for this pass's texts.
-                    if (!c.Explications.isEmpty())
-                        c.Explications.truncate(0);
+                    c.viderExplications();
                     c.SolutionPoss = QChar();
                     if (!mode3)
                         c.SolutionSure = QChar();

@@ -223,7 +223,7 @@ private Q_SLOTS:
     // copy of the cell, a literal, storage with room only before the text,
     // storage with no room left.  The texts follow each other with CR LF, the
     // string stays terminated, and a copy of the cell never sees the other's
-    // texts.
+    // texts, nor their emptying.
     void ajouterExplication_data()
     {
         QTest::addColumn<int>("depart");
@@ -293,6 +293,19 @@ private Q_SLOTS:
             QCOMPARE(autre.Explications, avant + u"Autre texte\r\n"_s);
             QCOMPARE(c.Explications, attendu);
         }
+        // Emptied for the next pass: the copy keeps its texts, and the cell
+        // takes new ones after no "seule".
+        ClsPos partage = c;
+        c.viderExplications();
+        QCOMPARE(c.Explications, QString());
+        QCOMPARE(c.Explications.constData()[0], QChar());
+        QCOMPARE(c.explicationsSeule(), false);
+        QCOMPARE(partage.Explications, attendu);
+        QCOMPARE(copie.Explications, avant + premier + u"\r\n"_s);
+        c.ajouterExplication(premier, false);
+        QCOMPARE(c.Explications, premier + u"\r\n"_s);
+        QCOMPARE(c.explicationsSeule(), false);
+        QCOMPARE(partage.Explications, attendu);
     }
 
     // A board built from the cells of a finished board (another game, maybe
