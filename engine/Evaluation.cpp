@@ -168,6 +168,26 @@ bool unSansCandidat(const Contexte &ctx)
 // kept (mode 3), or to the possible one with the sure symbol emptied.
 enum class Versement { Sure, PossGardantSure, Poss };
 
+// ListePossibles and the naked single of one cell on single words, p being
+// what it shows: a cell showing a value has it (p < 64 here) or nothing as
+// its candidates, the others `libres`, what their units do not show.
+// Returns the symbol the cell alone can take (a cell showing a value gets its
+// own value as typed, since that is its candidate text), or 0; `sansCandidat`
+// is set when it has no candidate.
+inline char16_t candidatsMot(ClsPos &c, int p, std::uint64_t libres, const char16_t *symboles, bool &sansCandidat)
+{
+    const bool montreValeur = p != RienMontre;
+    const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
+    const std::uint64_t m = choisir<std::uint64_t>(montreValeur, sienne, libres);
+    c.PossibleDeLaValeur = montreValeur;
+    c.Possible.fixerMot(m);
+    const bool seul = (m != 0) & ((m & (m - 1)) == 0);
+    const char16_t s =
+        choisir<char16_t>(montreValeur, c.premierCaractere().unicode(), symboles[std::countr_zero(m) & 63]);
+    sansCandidat |= m == 0;
+    return choisir<char16_t>(seul, s, 0);
+}
+
 // The loop over the cells of a pass that starts from what the cells show, on
 // a board of 64 symbols or fewer: ListePossibles and the naked single of
 // every cell, as the general loop does them.  Returns whether some empty
@@ -192,22 +212,7 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
             const std::uint64_t ligneCarre = ligne | *carre;
             for (int kc = 0; kc < racine; ++kc, ++montre, ++colonne, ++cases) {
                 ClsPos &c = **cases;
-                const int p = *montre;
-                // ListePossibles: a cell showing a value has it (p < 64 here)
-                // or nothing as its candidates; the others what their units
-                // do not show.
-                const bool montreValeur = p != RienMontre;
-                const std::uint64_t libres = tous & ~(ligneCarre | *colonne);
-                const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
-                const std::uint64_t m = choisir<std::uint64_t>(montreValeur, sienne, libres);
-                c.PossibleDeLaValeur = montreValeur;
-                c.Possible.fixerMot(m);
-                // The naked single; a cell showing a value gets its own value
-                // as typed, since that is its candidate text.
-                const bool seul = (m != 0) & ((m & (m - 1)) == 0);
-                const char16_t s =
-                    choisir<char16_t>(montreValeur, c.premierCaractere().unicode(), symboles[std::countr_zero(m) & 63]);
-                const char16_t trouve = choisir<char16_t>(seul, s, 0);
+                const char16_t trouve = candidatsMot(c, *montre, tous & ~(ligneCarre | *colonne), symboles, sansCandidat);
                 char16_t sure = 0;
                 char16_t poss = 0;
                 if constexpr (V == Versement::Sure) {
@@ -222,7 +227,6 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
                 }
                 c.SolutionPoss = QChar(poss);
                 unARemplirLu |= (c.positionValeur() == -1) & ((sure | poss) != 0);
-                sansCandidat |= m == 0;
             }
         }
     }
@@ -250,20 +254,11 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         ClsPos &c = ctx[i];
         ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
         c.viderExplications();
-        const int p = ctx.montre[static_cast<std::size_t>(i)];
-        const bool montreValeur = p != RienMontre;
         const std::uint64_t exclus = masques[geo.numero(i, Unite::Colonne) - 1]
                                      | masques[n + geo.numero(i, Unite::Ligne) - 1]
                                      | masques[2 * n + geo.numero(i, Unite::Carre) - 1];
-        const std::uint64_t libres = tous & ~exclus;
-        const std::uint64_t sienne = std::uint64_t{p >= 0} << (p & 63);
-        const std::uint64_t m = choisir<std::uint64_t>(montreValeur, sienne, libres);
-        c.PossibleDeLaValeur = montreValeur;
-        c.Possible.fixerMot(m);
-        const bool seul = (m != 0) & ((m & (m - 1)) == 0);
-        const char16_t s =
-            choisir<char16_t>(montreValeur, c.premierCaractere().unicode(), symboles[std::countr_zero(m) & 63]);
-        const char16_t trouve = choisir<char16_t>(seul, s, 0);
+        const char16_t trouve =
+            candidatsMot(c, ctx.montre[static_cast<std::size_t>(i)], tous & ~exclus, symboles, sansCandidat);
         if constexpr (V == Versement::Sure) {
             c.SolutionSure = QChar(trouve);
             c.SolutionPoss = QChar();
@@ -271,7 +266,6 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         } else {
             c.SolutionPoss = QChar(trouve);
         }
-        sansCandidat |= m == 0;
     }
     ctx.nbARevoir = 0;
     if constexpr (V == Versement::PossGardantSure)
