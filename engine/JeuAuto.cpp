@@ -117,12 +117,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             // cell only.
             qint16 *liste = aEcrire.data();
             int nb = 0;
-            for (qsizetype i = 1; i <= nn; ++i) {
-                // A board the view refused may lack a cell (the evaluation
-                // reported it): nothing is written there.
-                if (!cases[i]) [[unlikely]]
-                    continue;
-                const ClsPos &c = *cases[i];
+            const auto lister = [&](const ClsPos &c, qsizetype i) {
                 // Most cells hold their deduced symbol already, or have none.
                 // With a sure symbol, a value of that one character needs no
                 // write; without one, only an empty value (whose single
@@ -135,6 +130,19 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                 const char16_t attendu = __builtin_expect_with_probability(sure != 0, true, 0.5) ? sure : sansSure;
                 liste[nb] = static_cast<qint16>(i);
                 nb += v != attendu;
+            };
+            if (vue) {
+                // The view holds every cell.
+                ClsPos *const *cellules = vue->cases.data();
+                for (qsizetype i = 1; i <= nn; ++i)
+                    lister(*cellules[i], i);
+            } else {
+                for (qsizetype i = 1; i <= nn; ++i) {
+                    // A board the view refused may lack a cell (the
+                    // evaluation reported it): nothing is written there.
+                    if (cases[i])
+                        lister(*cases[i], i);
+                }
             }
             for (int k = 0; k < nb; ++k) {
                 ClsPos &c = *cases[liste[k]];
