@@ -155,6 +155,10 @@ struct Contexte
     // whose cells (and, when they show differently, their units' cells) are
     // listed.  0 otherwise.
     int boucleTenue = 0;
+    // Whether some empty cell was given a deduced symbol since the unit
+    // checks of the current pass began (by a unit check or a continuation
+    // pass): no evaluation takes one away from an empty cell.
+    bool aRemplirPose = false;
     std::vector<qint16> aRevoir;     // nbARevoir of them
     int nbARevoir = 0;
     void oublierARevoir()

@@ -564,6 +564,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 }
                 unARemplirLu |= aRemplir(c);
             }
+            if (VpSuite)
+                ctx.aRemplirPose |= unARemplirLu;
             if (unARemplirLu) {
                 // Nothing changes the candidates between this loop and the
                 // grid check.
@@ -572,6 +574,11 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     finBoucle = passe == 1 ? 2 : 3;
                 break;
             }
+            // No empty cell has a deduced symbol now; only the unit checks
+            // and the continuation passes below give one some, and none
+            // takes one away before the grid check.
+            if (!VpSuite)
+                ctx.aRemplirPose = false;
             bool change = false;
             for (int j = 1; j <= ctx.n; ++j) {
                 const qint16 u = static_cast<qint16>(j);
@@ -582,11 +589,11 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             }
             if (change)
                 evaluer(ctx, 1, true);
-            if (unARemplir(ctx))
+            if (ctx.aRemplirPose)
                 break;
             if (nxn(ctx))
                 evaluer(ctx, 1, true);
-            if (unARemplir(ctx))
+            if (ctx.aRemplirPose)
                 break;
             if (memorisable)
                 garder(ctx);

@@ -185,6 +185,7 @@ QStringView texteExclusion(Contexte &ctx, qsizetype debut, const Ensemble &retir
 void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
 {
     const QChar s = ctx.symboles.symbole(position);
+    ctx.aRemplirPose |= cellule.positionValeur() == -1;
     if (!ctx.versSure())
         cellule.SolutionPoss = s;
     else if (cellule.SolutionSure != s) {

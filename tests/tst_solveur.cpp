@@ -551,6 +551,35 @@ private Q_SLOTS:
         }
     }
 
+    // An evaluation stops as soon as some empty cell can be filled: a
+    // symbol found by the unit checks of the first pass ends it there, with
+    // no second pass for the unproven entry (which would set possible
+    // symbols and empty the texts), whether the symbol is a hidden single of
+    // the checks or a naked single of the continuation pass after their
+    // removals.
+    void arretApresLesSeries()
+    {
+        // 17 givens, whose first evaluation finds hidden singles only.
+        const QString grille = u".................1.....2.34.....5.....1...6....7..38......6.7...4..1....35.4....."_s;
+        const QString solution = u"935841267274936581618752934823675419591284673467193852182369745749518326356427198"_s;
+        Partie p(grille);
+        p.jeu.VmGrille[1]->setValeur(QString(solution.at(0)));
+        QCOMPARE(p.jeu.VmGrille[1]->Etat, 2);
+        p.jeu.VgMode = Mode::Jeu;
+        QVERIFY(Evaluation(p.jeu, p.jeu.VmGrille, 2, false) > 0);
+        int sures = 0, expliquees = 0;
+        for (int i = 1; i <= 81; ++i) {
+            const ClsPos &c = *p.jeu.VmGrille[i];
+            QVERIFY2(c.SolutionPoss.isNull(), qPrintable(QString::number(i)));
+            sures += c.ValeurSaisie().isEmpty() && !c.SolutionSure.isNull();
+            expliquees += c.Explications.contains(u"Seule solution possible"_s);
+        }
+        QVERIFY(sures > 0);
+        // What the checks found is still told: a second pass would have
+        // emptied every text.
+        QVERIFY(expliquees > 0);
+    }
+
     // JeuSolve keeps its view of what the cells show up to date through the
     // values it writes: it ends exactly as the same cycle does with every
     // evaluation reading the board anew.  Unproven entries have the second
