@@ -59,6 +59,28 @@ void echanger(A &a, B &b)
     a.aRevoir.swap(b.aRevoir);
     a.dansARevoir.swap(b.dansARevoir);
 }
+
+// The cells of the units of every cell, as bits Index - 1 of two words, for
+// boards of 128 cells or fewer; made once for each size.
+const std::uint64_t *tableVoisinage(const Geometrie &geo, int n, int nbCases)
+{
+    thread_local std::vector<std::uint64_t> table;
+    thread_local int pour = 0;
+    if (pour != n) {
+        table.assign(static_cast<std::size_t>(2) * (nbCases + 1), 0);
+        for (int i = 1; i <= nbCases; ++i) {
+            for (int code = 0; code < 3; ++code) {
+                const qint16 *unite = geo.unite(code, geo.numero(i, code));
+                for (int k = 0; k < n; ++k) {
+                    const int j = unite[k] - 1;
+                    table[static_cast<std::size_t>(2 * i + (j >> 6))] |= std::uint64_t{1} << (j & 63);
+                }
+            }
+        }
+        pour = n;
+    }
+    return table.data();
+}
 } // namespace
 
 Contexte::~Contexte()
@@ -95,6 +117,8 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     masquesMode3.assign(static_cast<std::size_t>(3) * n, 0);
     aRevoir.assign(grille.size(), 0);
     nbARevoir = 0;
+    if (nbCases <= 128)
+        voisinage = tableVoisinage(geo, n, nbCases);
     dansARevoir.assign(grille.size(), 0);
     lireMontre();
 }
@@ -169,7 +193,16 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
     }
     prouveesRemplies += int{!horsApres & (p != -1)} - int{!horsAvant & (position != -1)};
     montre[i] = apres;
-    if (boucleTenue) {
+    if (boucleTenue && voisinage) {
+        if (apres == avant) {
+            // The cell's own value changed.
+            revoirBits[(index - 1) >> 6] |= std::uint64_t{1} << ((index - 1) & 63);
+        } else {
+            // The cell and every cell of its units see it differently now.
+            revoirBits[0] |= voisinage[2 * index];
+            revoirBits[1] |= voisinage[2 * index + 1];
+        }
+    } else if (boucleTenue) {
         // Listed once each, without a branch on whether a cell already is.
         qint16 *liste = aRevoir.data();
         char *dans = dansARevoir.data();

@@ -161,11 +161,17 @@ struct Contexte
     bool aRemplirPose = false;
     std::vector<qint16> aRevoir;     // nbARevoir of them
     int nbARevoir = 0;
+    // On boards of 128 cells or fewer the cells to visit again are rather
+    // the bits Index - 1 of revoirBits, and `voisinage` gives for every
+    // Index the bits of its units' cells (two words a cell).
+    std::uint64_t revoirBits[2] = {0, 0};
+    const std::uint64_t *voisinage = nullptr;
     void oublierARevoir()
     {
         for (int k = 0; k < nbARevoir; ++k)
             dansARevoir[static_cast<std::size_t>(aRevoir[static_cast<std::size_t>(k)])] = 0;
         nbARevoir = 0;
+        revoirBits[0] = revoirBits[1] = 0;
     }
     std::vector<char> dansARevoir;   // by Index
 };

@@ -249,10 +249,8 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
     const Geometrie &geo = ctx.geo;
     bool unARemplirLu = false;
     bool sansCandidat = false;
-    for (int k = 0; k < ctx.nbARevoir; ++k) {
-        const int i = ctx.aRevoir[static_cast<std::size_t>(k)];
+    const auto revoir = [&](int i) __attribute__((always_inline)) {
         ClsPos &c = ctx[i];
-        ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
         c.viderExplications();
         const std::uint64_t exclus = masques[geo.numero(i, Unite::Colonne) - 1]
                                      | masques[n + geo.numero(i, Unite::Ligne) - 1]
@@ -266,8 +264,21 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         } else {
             c.SolutionPoss = QChar(trouve);
         }
+    };
+    if (ctx.voisinage) {
+        for (int w = 0; w < 2; ++w) {
+            for (std::uint64_t m = ctx.revoirBits[w]; m; m &= m - 1)
+                revoir(64 * w + std::countr_zero(m) + 1);
+            ctx.revoirBits[w] = 0;
+        }
+    } else {
+        for (int k = 0; k < ctx.nbARevoir; ++k) {
+            const int i = ctx.aRevoir[static_cast<std::size_t>(k)];
+            ctx.dansARevoir[static_cast<std::size_t>(i)] = 0;
+            revoir(i);
+        }
+        ctx.nbARevoir = 0;
     }
-    ctx.nbARevoir = 0;
     if constexpr (V == Versement::PossGardantSure)
         unARemplirLu = unARemplir(ctx);
     sansCandidatLu = sansCandidat;
