@@ -165,6 +165,12 @@ struct Contexte
     // the bits Index - 1 of revoirBits, and `voisinage` gives for every
     // Index the bits of its units' cells (two words a cell).
     std::uint64_t revoirBits[2] = {0, 0};
+    // When the last evaluation ended on a first pass in mode 2 that visited
+    // again only the cells of revusBits (ecrituresRevues): every other cell
+    // keeps the fields it had after the evaluation before, whose writes were
+    // all made, so none of them needs a write.
+    std::uint64_t revusBits[2] = {0, 0};
+    bool ecrituresRevues = false;
     const std::uint64_t *voisinage = nullptr;
     void oublierARevoir()
     {

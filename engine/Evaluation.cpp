@@ -269,6 +269,7 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         for (int w = 0; w < 2; ++w) {
             for (std::uint64_t m = ctx.revoirBits[w]; m; m &= m - 1)
                 revoir(64 * w + std::countr_zero(m) + 1);
+            ctx.revusBits[w] = ctx.revoirBits[w];
             ctx.revoirBits[w] = 0;
         }
     } else {
@@ -451,6 +452,10 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
         // Contexte::boucleTenue), and the one the board keeps from the last
         // evaluation, if the caller vouches for the reading.
         int finBoucle = 0;
+        // Whether the first pass visited again only the cells of revusBits.
+        bool revus = false;
+        if (!VpSuite)
+            ctx.ecrituresRevues = false;
         const int tenue = !VpSuite && montreNeuf ? ctx.boucleTenue : 0;
         if (!VpSuite)
             ctx.boucleTenue = 0;
@@ -543,8 +548,10 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             const bool revoir = revoir2 || (enPlace && passe == 2 && revoir3);
             if (!revoir && enPlace)
                 ctx.oublierARevoir();
-            if (revoir2)
+            if (revoir2) {
                 unARemplirLu = revoirCasesMot<Versement::Sure>(ctx, montresMot, sansCandidat);
+                revus = ctx.voisinage != nullptr;
+            }
             else if (revoir)
                 unARemplirLu = revoirCasesMot<Versement::PossGardantSure>(ctx, montresMot, sansCandidat);
             else if (enPlace)
@@ -620,6 +627,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             if (etatsGardes(ctx, sansCandidat, remplies)) {
                 resultat = resultatControle(ctx, remplies);
                 ctx.boucleTenue = finBoucle;
+                ctx.ecrituresRevues = revus && finBoucle == 2;
             } else {
                 resultat = grilleCheck(ctx);
             }

@@ -6,6 +6,7 @@
 #include "engine/Evaluation.h"
 #include "engine/Suppositions.h"
 
+#include <bit>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,7 +132,16 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                 liste[nb] = static_cast<qint16>(i);
                 nb += v != attendu;
             };
-            if (vue) {
+            if (vue && vue->ecrituresRevues) {
+                // Only the cells the evaluation visited again may need one.
+                ClsPos *const *cellules = vue->cases.data();
+                for (int w = 0; w < 2; ++w) {
+                    for (std::uint64_t m = vue->revusBits[w]; m; m &= m - 1) {
+                        const int i = 64 * w + std::countr_zero(m) + 1;
+                        lister(*cellules[i], i);
+                    }
+                }
+            } else if (vue) {
                 // The view holds every cell.
                 ClsPos *const *cellules = vue->cases.data();
                 for (qsizetype i = 1; i <= nn; ++i)
