@@ -74,6 +74,26 @@ Mot communs(const std::uint16_t *p, Mot v)
 }
 #endif
 
+// f(0) .. f(n - 1) in that order; for the 9 ranks of the usual board with
+// no loop, whose exit the predictor would often miss.
+template <typename F>
+[[gnu::always_inline]] inline void pourRangs(int n, F f)
+{
+    if (n == 9) {
+        f(0);
+        f(1);
+        f(2);
+        f(3);
+        f(4);
+        f(5);
+        f(6);
+        f(7);
+        f(8);
+    } else
+        for (int k = 0; k < n; ++k)
+            f(k);
+}
+
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
 constexpr char16_t SeTrouve[] = u" se trouve dans les cases ";
@@ -287,8 +307,7 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
         // The candidates of the unit as 16 words; the shift puts the
         // symbol's bit at the top of each, where the signed packing keeps it.
         alignas(16) std::uint16_t mots[16] = {};
-        for (int k = 0; k < ctx.n; ++k)
-            mots[k] = static_cast<std::uint16_t>(ctx[unite[k]].Possible.mot());
+        pourRangs(ctx.n, [&](int k) { mots[k] = static_cast<std::uint16_t>(ctx[unite[k]].Possible.mot()); });
         const __m128i decalage = _mm_cvtsi32_si128(15 - position);
         avec = masque(_mm_sll_epi16(charger(mots), decalage), _mm_sll_epi16(charger(mots + 8), decalage));
     } else
@@ -300,6 +319,16 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
     return avec != 0 && retirerMot(ctx, unite, avec, position, codeTeste, numeroTeste, uniteTestee, rangs);
 }
 
+// The removals of confinementMot once it knows the type `autre` of the unit
+// that holds all the places.
+template <bool Seize>
+[[gnu::always_inline]] inline bool confinerMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs,
+                                               int position, qint32 autre)
+{
+    const int premiere = unite[std::countr_zero(rangs)];
+    return inferenceMot<Seize>(ctx, autre, ctx.geo.numero(premiere, autre), position, code, numero, unite, rangs);
+}
+
 // The same test on one word: the places lie in one unit of another type when
 // they are all among the ranks that share it with the first place.  Two
 // places or more share no column in a row, nor a row in a column, nor both
@@ -309,7 +338,6 @@ template <bool Seize>
 [[gnu::always_inline]] inline bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite,
                                                   const Mot *voisins, Mot rangs, int position)
 {
-    const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
     const Mot *v0 = voisins + 3 * r0;
     bool ligne = false, colonne = false, carre = false;
@@ -320,16 +348,9 @@ template <bool Seize>
         carre = (rangs & ~v0[Unite::Carre]) == 0;
     if (!(ligne || colonne || carre))
         return false;
-    const int premiere = unite[r0];
-    bool change = false;
-    if (ligne)
-        change |= inferenceMot<Seize>(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
-    if (colonne)
-        change |= inferenceMot<Seize>(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
-                               rangs);
-    if (carre)
-        change |= inferenceMot<Seize>(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
-    return change;
+    // One of them at most holds.
+    return confinerMot<Seize>(ctx, code, numero, unite, rangs, position,
+                              ligne ? Unite::Ligne : colonne ? Unite::Colonne : Unite::Carre);
 }
 
 } // namespace
@@ -403,6 +424,9 @@ template <bool Seize>
     // kept as words of 16 bits only.
     alignas(16) std::uint16_t mots[16];
     alignas(16) std::uint16_t lieux[16];
+    // The candidates of the cells that show nothing, by rank (lane k of the
+    // places, untransposed).
+    alignas(16) std::uint16_t libres[16];
     const auto lieu = [&](int s) -> Mot {
         if constexpr (seize)
             return lieux[s];
@@ -442,7 +466,7 @@ template <bool Seize>
         const Mot *const bitsVus = BitsVus.data() + 2;
         char16_t caracteres = 0;   // every sure character or'ed: above 0xff when one is
         const Symboles &symboles = ctx.symboles;
-        for (int k = 0; k < n; ++k) {
+        pourRangs(n, [&](int k) {
             const int i = unite[k];
             const ClsPos &c = ctx[i];
             const int p = ctx.montre[static_cast<std::size_t>(i)];
@@ -453,7 +477,7 @@ template <bool Seize>
             caracteres |= u;
             vus |= bitsVus[symboles.positionLatin(static_cast<std::uint8_t>(u))];
             vus |= bitsVus[p];
-        }
+        });
         if (caracteres > 0xff) [[unlikely]] {
             vus = 0;
             for (int k = 0; k < n; ++k) {
@@ -480,6 +504,8 @@ template <bool Seize>
         // is written, so none needs clearing.
         w0 = _mm_and_si128(w0, rien0);
         w1 = _mm_and_si128(w1, rien1);
+        _mm_store_si128(reinterpret_cast<__m128i *>(libres), w0);
+        _mm_store_si128(reinterpret_cast<__m128i *>(libres + 8), w1);
         // Byte k of `bas` holds the candidates 0..7 of the cell of rank k,
         // byte k of `haut` its candidates 8..15.  The high bits of the 16
         // bytes, gathered at once, are the ranks holding one symbol, and
@@ -546,6 +572,76 @@ template <bool Seize>
 
     Mot avecListe = 0;
     const Mot *voisins = ctx.geo.voisinsDe(code, numero);
+#if defined(__SSE2__)
+    if (seize) {
+        // Step 1 on every symbol at once: the symbols of one place, those of
+        // two places or more, and among these the ones whose places all lie
+        // in one unit of another type.  The loop then visits, in the same
+        // order, only the symbols that act: the others did nothing but join
+        // avecListe.  Neither step 1 nor step 0 changes any place of another
+        // symbol, so the masks hold for the whole loop.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i uns = _mm_cmpeq_epi16(zero, zero);
+        const __m128i l0 = charger(lieux);
+        const __m128i l1 = charger(lieux + 8);
+        const Mot vides = masque(_mm_cmpeq_epi16(l0, zero), _mm_cmpeq_epi16(l1, zero));
+        const Mot auPlusUne = masque(_mm_cmpeq_epi16(_mm_and_si128(l0, _mm_add_epi16(l0, uns)), zero),
+                                     _mm_cmpeq_epi16(_mm_and_si128(l1, _mm_add_epi16(l1, uns)), zero));
+        const Mot seules = manquants & auPlusUne & ~vides;
+        avecListe = manquants & ~auPlusUne;
+        // The symbols whose places all lie in one row, column or box: those
+        // found among the cells of exactly one of them.  The cells of a unit
+        // come in ascending Index order: in a box, the row g of the box holds
+        // the ranks g * r .. g * r + r - 1 and its column g the ranks g,
+        // g + r, ...; in a row or a column, the box g holds the ranks g * r ..
+        // g * r + r - 1 (r being the square root of n).
+        const int r = ctx.geo.racine();
+        Mot lignes = 0, colonnes = 0, carres = 0;
+        if (r == 3) {
+            const Mot c0 = libres[0], c1 = libres[1], c2 = libres[2], c3 = libres[3], c4 = libres[4], c5 = libres[5],
+                      c6 = libres[6], c7 = libres[7], c8 = libres[8];
+            // Among three sets, the elements of exactly one.
+            const auto uneDeTrois = [](Mot a, Mot b, Mot c) { return (a ^ b ^ c) & ~(a & b & c); };
+            const Mot blocs = uneDeTrois(c0 | c1 | c2, c3 | c4 | c5, c6 | c7 | c8);
+            if (code == Unite::Carre) {
+                lignes = blocs & avecListe;
+                colonnes = uneDeTrois(c0 | c3 | c6, c1 | c4 | c7, c2 | c5 | c8) & avecListe & ~lignes;
+            } else
+                carres = blocs & avecListe;
+        } else {
+            Mot une = 0, deux = 0, uneC = 0, deuxC = 0;
+            for (int g = 0; g < r; ++g) {
+                Mot bloc = 0, colonne = 0;
+                for (int j = 0; j < r; ++j) {
+                    bloc |= libres[g * r + j];
+                    colonne |= libres[j * r + g];
+                }
+                deux |= une & bloc;
+                une |= bloc;
+                deuxC |= uneC & colonne;
+                uneC |= colonne;
+            }
+            if (code == Unite::Carre) {
+                lignes = (une & ~deux) & avecListe;
+                colonnes = (uneC & ~deuxC) & avecListe & ~lignes;
+            } else
+                carres = (une & ~deux) & avecListe;
+        }
+        for (Mot m = seules | lignes | colonnes | carres; m; m &= m - 1) {
+            const int s = std::countr_zero(m);
+            const Mot l = lieux[s];
+            if ((seules >> s) & 1)
+                seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
+            else if (confinerMot<Seize>(ctx, code, numero, unite, l, s,
+                                        code != Unite::Carre ? Unite::Carre
+                                        : (lignes >> s) & 1  ? Unite::Ligne
+                                                             : Unite::Colonne)) {
+                change = true;
+                relire = true;
+            }
+        }
+    } else
+#endif
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         const Mot l = lieu(s);
