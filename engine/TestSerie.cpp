@@ -72,7 +72,6 @@ Mot communs(const std::uint16_t *p, Mot v)
     return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
            & 0xffff;
 }
-#endif
 
 // f(0) .. f(n - 1) in that order; for the 9 ranks of the usual board with
 // no loop, whose exit the predictor would often miss.
@@ -93,6 +92,32 @@ template <typename F>
         for (int k = 0; k < n; ++k)
             f(k);
 }
+
+// The ranks k of the n words at `p` (n <= 16, followed by 16 words of 0)
+// whose word equals that of some later rank; ranks of a word 0 may be
+// among them.
+Mot doubles(const std::uint16_t *p, int n)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = charger(p);
+    __m128i e = zero;
+    const auto comparer = [&](int r) { e = _mm_or_si128(e, _mm_cmpeq_epi16(a, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + r)))); };
+    if (n == 9) {
+        // Rank 8, the last, has no later rank.
+#pragma GCC unroll 8
+        for (int r = 1; r < 9; ++r)
+            comparer(r);
+        return masque(e, zero);
+    }
+    const __m128i b = charger(p + 8);
+    __m128i f = zero;
+    for (int r = 1; r < n; ++r) {
+        comparer(r);
+        f = _mm_or_si128(f, _mm_cmpeq_epi16(b, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8 + r))));
+    }
+    return masque(e, f);
+}
+#endif
 
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
@@ -422,8 +447,9 @@ template <bool Seize>
     constexpr bool seize = Seize;
     // On boards of 16 symbols or fewer, the candidates and the places are
     // kept as words of 16 bits only.
-    alignas(16) std::uint16_t mots[16];
-    alignas(16) std::uint16_t lieux[16];
+    // Both end in 16 words of nothing, which doubles() reads.
+    alignas(16) std::uint16_t mots[32];
+    alignas(16) std::uint16_t lieux[32];
     // The candidates of the cells that show nothing, by rank (lane k of the
     // places, untransposed).
     alignas(16) std::uint16_t libres[16];
@@ -457,7 +483,7 @@ template <bool Seize>
         // holds the candidates of the cell of rank k, lane k of `montres`
         // what it shows; the lanes past n hold no candidate and show the
         // symbol 0, which no set below uses.
-        std::memset(mots, 0, 16 * sizeof(std::uint16_t));
+        std::memset(mots, 0, sizeof mots);
         alignas(16) std::int16_t montres[16] = {};
         // The positions shown or sure.  The null character is no symbol: its
         // position is -1.  A sure symbol beyond the first 256 characters is
@@ -682,8 +708,10 @@ template <bool Seize>
         // Each symbol's sequence, the later symbols with the same places,
         // compared all at once: m holds k and the later symbols with lists.
         // The later symbols of a sequence no longer than its places are
-        // passed over: each finds a shorter one, which is no subset.
-        for (Mot m = avecListe; m; m &= m - 1) {
+        // passed over: each finds a shorter one, which is no subset.  A
+        // sequence needs a symbol whose places some later symbol shares:
+        // mostly none does, and then the loop is not entered.
+        for (Mot m = (doubles(lieux, n) & avecListe) ? avecListe : 0; m; m &= m - 1) {
             const int k = std::countr_zero(m);
             const Mot lk = lieux[k];
             const Mot sequence = egaux(lieux, lk) & m;
@@ -754,6 +782,14 @@ template <bool Seize>
     // and makes none.  They are taken again whenever a cell loses
     // candidates, since that may be one of them.
     Mot passees = 0;
+#if defined(__SSE2__)
+    // A subset needs two cells of two candidates or more with the same
+    // candidates: mostly no two have them, and then the loop is not entered.
+    // Its removals come after the first subset it finds, so they cannot
+    // make one where there was none.
+    if (seize && (doubles(mots, n) & plusieurs) == 0)
+        plusieurs = 0;
+#endif
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
         const int k = std::countr_zero(mk);
         const Mot P = possible(k);
