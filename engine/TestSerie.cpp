@@ -769,12 +769,11 @@ template <bool Seize>
     // a value.
     if (relire) {
         plusieurs = 0;
-        for (int k = 0; k < n; ++k) {
+        pourRangs(n, [&](int k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             garder(k, P);
-            if (P & (P - 1))
-                plusieurs |= bit(k);
-        }
+            plusieurs |= Mot{(P & (P - 1)) != 0} << k;
+        });
     }
     // On boards of 16 symbols or fewer, the later cells whose candidates
     // equal those of a cell that makes no subset with them, or that makes
