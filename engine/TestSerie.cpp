@@ -96,7 +96,7 @@ template <typename F>
 // The ranks k of the n words at `p` (n <= 16, followed by 16 words of 0)
 // whose word equals that of some later rank; ranks of a word 0 may be
 // among them.
-Mot doubles(const std::uint16_t *p, int n)
+[[gnu::always_inline]] inline Mot doubles(const std::uint16_t *p, int n)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = charger(p);
@@ -709,18 +709,22 @@ template <bool Seize>
         // compared all at once: m holds k and the later symbols with lists.
         // The later symbols of a sequence no longer than its places are
         // passed over: each finds a shorter one, which is no subset.  A
-        // sequence needs a symbol whose places some later symbol shares:
-        // mostly none does, and then the loop is not entered.
-        for (Mot m = (doubles(lieux, n) & avecListe) ? avecListe : 0; m; m &= m - 1) {
+        // symbol whose places no later symbol shares finds itself alone: only
+        // the others are visited, mostly none.  `restants`: the symbols with
+        // lists not passed over.
+        Mot restants = avecListe;
+        for (Mot m = doubles(lieux, n) & avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
             const Mot lk = lieux[k];
-            const Mot sequence = egaux(lieux, lk) & m;
+            const Mot sequence = egaux(lieux, lk) & restants & ~(bit(k) - 1);
             if ((sequence & (sequence - 1)) == 0)
                 continue;
             const int nbSymboles = compte16(sequence);
             const int nbPlaces = compte16(lk);
-            if (nbSymboles <= nbPlaces)
-                m &= ~(sequence & ~bit(k));
+            if (nbSymboles <= nbPlaces) {
+                restants &= ~(sequence & ~bit(k));
+                m &= restants;
+            }
             if (nbSymboles == nbPlaces)
                 cacher(lk, sequence);
         }
