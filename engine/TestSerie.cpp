@@ -786,14 +786,21 @@ template <bool Seize>
     // candidates, since that may be one of them.
     Mot passees = 0;
 #if defined(__SSE2__)
-    // A subset needs two cells of two candidates or more with the same
-    // candidates: mostly no two have them, and then the loop is not entered.
-    // Its removals come after the first subset it finds, so they cannot
-    // make one where there was none.
-    if (seize && (doubles(mots, n) & plusieurs) == 0)
-        plusieurs = 0;
+    // A cell whose candidates no later cell has finds no other cell like
+    // it: only the others are visited, mostly none.  `aVisiter` is found
+    // again whenever a cell loses candidates.
+    Mot aVisiter = seize ? doubles(mots, n) : 0;
 #endif
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
+#if defined(__SSE2__)
+        if (seize) {
+            const Mot v = mk & aVisiter;
+            if (v == 0)
+                break;
+            // The cells of mk before the first one to visit would find none.
+            mk &= ~((v & (0 - v)) - 1);
+        }
+#endif
         const int k = std::countr_zero(mk);
         const Mot P = possible(k);
         if ((P & (P - 1)) == 0)
@@ -850,6 +857,7 @@ template <bool Seize>
             for (int m = 0; m < n; ++m)
                 if (possibles[m] != P && (possibles[m] & P) != 0)
                     perdent |= bit(m);
+        const bool perte = perdent != 0;
         for (; perdent; perdent &= perdent - 1) {
             const int m = std::countr_zero(perdent);
             const Mot reste = possible(m) & ~P;
@@ -865,6 +873,10 @@ template <bool Seize>
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         }
+#if defined(__SSE2__)
+        if (seize && perte)
+            aVisiter = doubles(mots, n);
+#endif
         // The cells of the subset keep P.
         passees |= passer;
         mk &= ~passer;
