@@ -322,7 +322,7 @@ struct Empreintes
 // board has 16 symbols or fewer.
 template <bool Seize>
 inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste,
-                         qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
+                         qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs, bool sansMontree)
 {
     const Geometrie &geo = ctx.geo;
     const qint16 *unite = geo.unite(code, numero);
@@ -339,8 +339,14 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 #endif
         for (int k = ctx.n - 1; k >= 0; --k)
             avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
-    for (Mot m = rangs; m; m &= m - 1)
-        avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
+    if (sansMontree) {
+        // No cell of the tested unit that shows a value has the symbol: the
+        // cells of both units that have it are the places, all of them.
+        const int k0 = geo.rang(uniteTestee[std::countr_zero(rangs)], code);
+        avec &= ~geo.voisinsDe(code, numero)[3 * k0 + codeTeste];
+    } else
+        for (Mot m = rangs; m; m &= m - 1)
+            avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
     return avec != 0 && retirerMot(ctx, unite, avec, position, codeTeste, numeroTeste, uniteTestee, rangs);
 }
 
@@ -348,10 +354,11 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
 // that holds all the places.
 template <bool Seize>
 [[gnu::always_inline]] inline bool confinerMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs,
-                                               int position, qint32 autre)
+                                               int position, qint32 autre, bool sansMontree = false)
 {
     const int premiere = unite[std::countr_zero(rangs)];
-    return inferenceMot<Seize>(ctx, autre, ctx.geo.numero(premiere, autre), position, code, numero, unite, rangs);
+    return inferenceMot<Seize>(ctx, autre, ctx.geo.numero(premiere, autre), position, code, numero, unite, rangs,
+                               sansMontree);
 }
 
 // The same test on one word: the places lie in one unit of another type when
@@ -447,6 +454,7 @@ template <bool Seize>
     constexpr bool seize = Seize;
     // On boards of 16 symbols or fewer, the candidates and the places are
     // kept as words of 16 bits only.
+    Mot candidatsMontres = 0;
     // Both end in 16 words of nothing, which doubles() reads.
     alignas(16) std::uint16_t mots[32];
     alignas(16) std::uint16_t lieux[32];
@@ -528,6 +536,12 @@ template <bool Seize>
         // The places are the candidates of the cells that show nothing,
         // transposed, kept as words of 16 bits only.  Every lieux[s] below 16
         // is written, so none needs clearing.
+        // The candidates of the cells that show a value, all or'ed.
+        __m128i cm = _mm_or_si128(_mm_andnot_si128(rien0, w0), _mm_andnot_si128(rien1, w1));
+        cm = _mm_or_si128(cm, _mm_srli_si128(cm, 8));
+        cm = _mm_or_si128(cm, _mm_srli_si128(cm, 4));
+        cm = _mm_or_si128(cm, _mm_srli_si128(cm, 2));
+        candidatsMontres = static_cast<Mot>(static_cast<unsigned>(_mm_cvtsi128_si32(cm)) & 0xffff);
         w0 = _mm_and_si128(w0, rien0);
         w1 = _mm_and_si128(w1, rien1);
         _mm_store_si128(reinterpret_cast<__m128i *>(libres), w0);
@@ -661,7 +675,8 @@ template <bool Seize>
             else if (confinerMot<Seize>(ctx, code, numero, unite, l, s,
                                         code != Unite::Carre ? Unite::Carre
                                         : (lignes >> s) & 1  ? Unite::Ligne
-                                                             : Unite::Colonne)) {
+                                                             : Unite::Colonne,
+                                        ((candidatsMontres >> s) & 1) == 0)) {
                 change = true;
                 relire = true;
             }
