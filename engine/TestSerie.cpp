@@ -73,26 +73,6 @@ Mot communs(const std::uint16_t *p, Mot v)
            & 0xffff;
 }
 
-// f(0) .. f(n - 1) in that order; for the 9 ranks of the usual board with
-// no loop, whose exit the predictor would often miss.
-template <typename F>
-[[gnu::always_inline]] inline void pourRangs(int n, F f)
-{
-    if (n == 9) {
-        f(0);
-        f(1);
-        f(2);
-        f(3);
-        f(4);
-        f(5);
-        f(6);
-        f(7);
-        f(8);
-    } else
-        for (int k = 0; k < n; ++k)
-            f(k);
-}
-
 // The ranks k of the n words at `p` (n <= 16, followed by 16 words of 0)
 // whose word equals that of some later rank; ranks of a word 0 may be
 // among them.
@@ -118,6 +98,26 @@ template <typename F>
     return masque(e, f);
 }
 #endif
+
+// f(0) .. f(n - 1) in that order; for the 9 ranks of the usual board with
+// no loop, whose exit the predictor would often miss.
+template <typename F>
+[[gnu::always_inline]] inline void pourRangs(int n, F f)
+{
+    if (n == 9) {
+        f(0);
+        f(1);
+        f(2);
+        f(3);
+        f(4);
+        f(5);
+        f(6);
+        f(7);
+        f(8);
+    } else
+        for (int k = 0; k < n; ++k)
+            f(k);
+}
 
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
@@ -872,7 +872,9 @@ template <bool Seize>
             for (int m = 0; m < n; ++m)
                 if (possibles[m] != P && (possibles[m] & P) != 0)
                     perdent |= bit(m);
+#if defined(__SSE2__)
         const bool perte = perdent != 0;
+#endif
         for (; perdent; perdent &= perdent - 1) {
             const int m = std::countr_zero(perdent);
             const Mot reste = possible(m) & ~P;
