@@ -72,7 +72,52 @@ Mot communs(const std::uint16_t *p, Mot v)
     return ~masque(_mm_cmpeq_epi16(_mm_and_si128(charger(p), x), zero), _mm_cmpeq_epi16(_mm_and_si128(charger(p + 8), x), zero))
            & 0xffff;
 }
+
+// The ranks k of the n words at `p` (n <= 16, followed by 16 words of 0)
+// whose word equals that of some later rank; ranks of a word 0 may be
+// among them.
+[[gnu::always_inline]] inline Mot doubles(const std::uint16_t *p, int n)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = charger(p);
+    __m128i e = zero;
+    const auto comparer = [&](int r) { e = _mm_or_si128(e, _mm_cmpeq_epi16(a, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + r)))); };
+    if (n == 9) {
+        // Rank 8, the last, has no later rank.
+#pragma GCC unroll 8
+        for (int r = 1; r < 9; ++r)
+            comparer(r);
+        return masque(e, zero);
+    }
+    const __m128i b = charger(p + 8);
+    __m128i f = zero;
+    for (int r = 1; r < n; ++r) {
+        comparer(r);
+        f = _mm_or_si128(f, _mm_cmpeq_epi16(b, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8 + r))));
+    }
+    return masque(e, f);
+}
 #endif
+
+// f(0) .. f(n - 1) in that order; for the 9 ranks of the usual board with
+// no loop, whose exit the predictor would often miss.
+template <typename F>
+[[gnu::always_inline]] inline void pourRangs(int n, F f)
+{
+    if (n == 9) {
+        f(0);
+        f(1);
+        f(2);
+        f(3);
+        f(4);
+        f(5);
+        f(6);
+        f(7);
+        f(8);
+    } else
+        for (int k = 0; k < n; ++k)
+            f(k);
+}
 
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
@@ -278,7 +323,7 @@ struct Empreintes
 // board has 16 symbols or fewer.
 template <bool Seize>
 inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position, qint32 codeTeste,
-                         qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs)
+                         qint16 numeroTeste, const qint16 *uniteTestee, Mot rangs, bool sansMontree)
 {
     const Geometrie &geo = ctx.geo;
     const qint16 *unite = geo.unite(code, numero);
@@ -288,17 +333,33 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
         // The candidates of the unit as 16 words; the shift puts the
         // symbol's bit at the top of each, where the signed packing keeps it.
         alignas(16) std::uint16_t mots[16] = {};
-        for (int k = 0; k < ctx.n; ++k)
-            mots[k] = static_cast<std::uint16_t>(ctx[unite[k]].Possible.mot());
+        pourRangs(ctx.n, [&](int k) { mots[k] = static_cast<std::uint16_t>(ctx[unite[k]].Possible.mot()); });
         const __m128i decalage = _mm_cvtsi32_si128(15 - position);
         avec = masque(_mm_sll_epi16(charger(mots), decalage), _mm_sll_epi16(charger(mots + 8), decalage));
     } else
 #endif
         for (int k = ctx.n - 1; k >= 0; --k)
             avec = (avec << 1) | ((ctx[unite[k]].Possible.mot() >> position) & 1);
-    for (Mot m = rangs; m; m &= m - 1)
-        avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
+    if (sansMontree) {
+        // No cell of the tested unit that shows a value has the symbol: the
+        // cells of both units that have it are the places, all of them.
+        const int k0 = geo.rang(uniteTestee[std::countr_zero(rangs)], code);
+        avec &= ~geo.voisinsDe(code, numero)[3 * k0 + codeTeste];
+    } else
+        for (Mot m = rangs; m; m &= m - 1)
+            avec &= ~(Mot{1} << geo.rang(uniteTestee[std::countr_zero(m)], code));
     return avec != 0 && retirerMot(ctx, unite, avec, position, codeTeste, numeroTeste, uniteTestee, rangs);
+}
+
+// The removals of confinementMot once it knows the type `autre` of the unit
+// that holds all the places.
+template <bool Seize>
+[[gnu::always_inline]] inline bool confinerMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite, Mot rangs,
+                                               int position, qint32 autre, bool sansMontree = false)
+{
+    const int premiere = unite[std::countr_zero(rangs)];
+    return inferenceMot<Seize>(ctx, autre, ctx.geo.numero(premiere, autre), position, code, numero, unite, rangs,
+                               sansMontree);
 }
 
 // The same test on one word: the places lie in one unit of another type when
@@ -310,7 +371,6 @@ template <bool Seize>
 [[gnu::always_inline]] inline bool confinementMot(Contexte &ctx, qint32 code, qint16 numero, const qint16 *unite,
                                                   const Mot *voisins, Mot rangs, int position)
 {
-    const Geometrie &geo = ctx.geo;
     const int r0 = std::countr_zero(rangs);
     const Mot *v0 = voisins + 3 * r0;
     bool ligne = false, colonne = false, carre = false;
@@ -321,16 +381,9 @@ template <bool Seize>
         carre = (rangs & ~v0[Unite::Carre]) == 0;
     if (!(ligne || colonne || carre))
         return false;
-    const int premiere = unite[r0];
-    bool change = false;
-    if (ligne)
-        change |= inferenceMot<Seize>(ctx, Unite::Ligne, geo.numero(premiere, Unite::Ligne), position, code, numero, unite, rangs);
-    if (colonne)
-        change |= inferenceMot<Seize>(ctx, Unite::Colonne, geo.numero(premiere, Unite::Colonne), position, code, numero, unite,
-                               rangs);
-    if (carre)
-        change |= inferenceMot<Seize>(ctx, Unite::Carre, geo.numero(premiere, Unite::Carre), position, code, numero, unite, rangs);
-    return change;
+    // One of them at most holds.
+    return confinerMot<Seize>(ctx, code, numero, unite, rangs, position,
+                              ligne ? Unite::Ligne : colonne ? Unite::Colonne : Unite::Carre);
 }
 
 } // namespace
@@ -402,8 +455,13 @@ template <bool Seize>
     constexpr bool seize = Seize;
     // On boards of 16 symbols or fewer, the candidates and the places are
     // kept as words of 16 bits only.
-    alignas(16) std::uint16_t mots[16];
-    alignas(16) std::uint16_t lieux[16];
+    Mot candidatsMontres = 0;
+    // Both end in 16 words of nothing, which doubles() reads.
+    alignas(16) std::uint16_t mots[32];
+    alignas(16) std::uint16_t lieux[32];
+    // The candidates of the cells that show nothing, by rank (lane k of the
+    // places, untransposed).
+    alignas(16) std::uint16_t libres[16];
     const auto lieu = [&](int s) -> Mot {
         if constexpr (seize)
             return lieux[s];
@@ -434,7 +492,7 @@ template <bool Seize>
         // holds the candidates of the cell of rank k, lane k of `montres`
         // what it shows; the lanes past n hold no candidate and show the
         // symbol 0, which no set below uses.
-        std::memset(mots, 0, 16 * sizeof(std::uint16_t));
+        std::memset(mots, 0, sizeof mots);
         alignas(16) std::int16_t montres[16] = {};
         // The positions shown or sure.  The null character is no symbol: its
         // position is -1.  A sure symbol beyond the first 256 characters is
@@ -443,7 +501,7 @@ template <bool Seize>
         const Mot *const bitsVus = BitsVus.data() + 2;
         char16_t caracteres = 0;   // every sure character or'ed: above 0xff when one is
         const Symboles &symboles = ctx.symboles;
-        for (int k = 0; k < n; ++k) {
+        pourRangs(n, [&](int k) {
             const int i = unite[k];
             const ClsPos &c = ctx[i];
             const int p = ctx.montre[static_cast<std::size_t>(i)];
@@ -454,7 +512,7 @@ template <bool Seize>
             caracteres |= u;
             vus |= bitsVus[symboles.positionLatin(static_cast<std::uint8_t>(u))];
             vus |= bitsVus[p];
-        }
+        });
         if (caracteres > 0xff) [[unlikely]] {
             vus = 0;
             for (int k = 0; k < n; ++k) {
@@ -479,8 +537,16 @@ template <bool Seize>
         // The places are the candidates of the cells that show nothing,
         // transposed, kept as words of 16 bits only.  Every lieux[s] below 16
         // is written, so none needs clearing.
+        // The candidates of the cells that show a value, all or'ed.
+        __m128i cm = _mm_or_si128(_mm_andnot_si128(rien0, w0), _mm_andnot_si128(rien1, w1));
+        cm = _mm_or_si128(cm, _mm_srli_si128(cm, 8));
+        cm = _mm_or_si128(cm, _mm_srli_si128(cm, 4));
+        cm = _mm_or_si128(cm, _mm_srli_si128(cm, 2));
+        candidatsMontres = static_cast<Mot>(static_cast<unsigned>(_mm_cvtsi128_si32(cm)) & 0xffff);
         w0 = _mm_and_si128(w0, rien0);
         w1 = _mm_and_si128(w1, rien1);
+        _mm_store_si128(reinterpret_cast<__m128i *>(libres), w0);
+        _mm_store_si128(reinterpret_cast<__m128i *>(libres + 8), w1);
         // Byte k of `bas` holds the candidates 0..7 of the cell of rank k,
         // byte k of `haut` its candidates 8..15.  The high bits of the 16
         // bytes, gathered at once, are the ranks holding one symbol, and
@@ -547,6 +613,77 @@ template <bool Seize>
 
     Mot avecListe = 0;
     const Mot *voisins = ctx.geo.voisinsDe(code, numero);
+#if defined(__SSE2__)
+    if (seize) {
+        // Step 1 on every symbol at once: the symbols of one place, those of
+        // two places or more, and among these the ones whose places all lie
+        // in one unit of another type.  The loop then visits, in the same
+        // order, only the symbols that act: the others did nothing but join
+        // avecListe.  Neither step 1 nor step 0 changes any place of another
+        // symbol, so the masks hold for the whole loop.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i uns = _mm_cmpeq_epi16(zero, zero);
+        const __m128i l0 = charger(lieux);
+        const __m128i l1 = charger(lieux + 8);
+        const Mot vides = masque(_mm_cmpeq_epi16(l0, zero), _mm_cmpeq_epi16(l1, zero));
+        const Mot auPlusUne = masque(_mm_cmpeq_epi16(_mm_and_si128(l0, _mm_add_epi16(l0, uns)), zero),
+                                     _mm_cmpeq_epi16(_mm_and_si128(l1, _mm_add_epi16(l1, uns)), zero));
+        const Mot seules = manquants & auPlusUne & ~vides;
+        avecListe = manquants & ~auPlusUne;
+        // The symbols whose places all lie in one row, column or box: those
+        // found among the cells of exactly one of them.  The cells of a unit
+        // come in ascending Index order: in a box, the row g of the box holds
+        // the ranks g * r .. g * r + r - 1 and its column g the ranks g,
+        // g + r, ...; in a row or a column, the box g holds the ranks g * r ..
+        // g * r + r - 1 (r being the square root of n).
+        const int r = ctx.geo.racine();
+        Mot lignes = 0, colonnes = 0, carres = 0;
+        if (r == 3) {
+            const Mot c0 = libres[0], c1 = libres[1], c2 = libres[2], c3 = libres[3], c4 = libres[4], c5 = libres[5],
+                      c6 = libres[6], c7 = libres[7], c8 = libres[8];
+            // Among three sets, the elements of exactly one.
+            const auto uneDeTrois = [](Mot a, Mot b, Mot c) { return (a ^ b ^ c) & ~(a & b & c); };
+            const Mot blocs = uneDeTrois(c0 | c1 | c2, c3 | c4 | c5, c6 | c7 | c8);
+            if (code == Unite::Carre) {
+                lignes = blocs & avecListe;
+                colonnes = uneDeTrois(c0 | c3 | c6, c1 | c4 | c7, c2 | c5 | c8) & avecListe & ~lignes;
+            } else
+                carres = blocs & avecListe;
+        } else {
+            Mot une = 0, deux = 0, uneC = 0, deuxC = 0;
+            for (int g = 0; g < r; ++g) {
+                Mot bloc = 0, colonne = 0;
+                for (int j = 0; j < r; ++j) {
+                    bloc |= libres[g * r + j];
+                    colonne |= libres[j * r + g];
+                }
+                deux |= une & bloc;
+                une |= bloc;
+                deuxC |= uneC & colonne;
+                uneC |= colonne;
+            }
+            if (code == Unite::Carre) {
+                lignes = (une & ~deux) & avecListe;
+                colonnes = (uneC & ~deuxC) & avecListe & ~lignes;
+            } else
+                carres = (une & ~deux) & avecListe;
+        }
+        for (Mot m = seules | lignes | colonnes | carres; m; m &= m - 1) {
+            const int s = std::countr_zero(m);
+            const Mot l = lieux[s];
+            if ((seules >> s) & 1)
+                seuleSolution(ctx, ctx[unite[std::countr_zero(l)]], s, code);
+            else if (confinerMot<Seize>(ctx, code, numero, unite, l, s,
+                                        code != Unite::Carre ? Unite::Carre
+                                        : (lignes >> s) & 1  ? Unite::Ligne
+                                                             : Unite::Colonne,
+                                        ((candidatsMontres >> s) & 1) == 0)) {
+                change = true;
+                relire = true;
+            }
+        }
+    } else
+#endif
     for (Mot m = manquants; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         const Mot l = lieu(s);
@@ -587,17 +724,23 @@ template <bool Seize>
         // Each symbol's sequence, the later symbols with the same places,
         // compared all at once: m holds k and the later symbols with lists.
         // The later symbols of a sequence no longer than its places are
-        // passed over: each finds a shorter one, which is no subset.
-        for (Mot m = avecListe; m; m &= m - 1) {
+        // passed over: each finds a shorter one, which is no subset.  A
+        // symbol whose places no later symbol shares finds itself alone: only
+        // the others are visited, mostly none.  `restants`: the symbols with
+        // lists not passed over.
+        Mot restants = avecListe;
+        for (Mot m = doubles(lieux, n) & avecListe; m; m &= m - 1) {
             const int k = std::countr_zero(m);
             const Mot lk = lieux[k];
-            const Mot sequence = egaux(lieux, lk) & m;
+            const Mot sequence = egaux(lieux, lk) & restants & ~(bit(k) - 1);
             if ((sequence & (sequence - 1)) == 0)
                 continue;
             const int nbSymboles = compte16(sequence);
             const int nbPlaces = compte16(lk);
-            if (nbSymboles <= nbPlaces)
-                m &= ~(sequence & ~bit(k));
+            if (nbSymboles <= nbPlaces) {
+                restants &= ~(sequence & ~bit(k));
+                m &= restants;
+            }
             if (nbSymboles == nbPlaces)
                 cacher(lk, sequence);
         }
@@ -646,12 +789,11 @@ template <bool Seize>
     // a value.
     if (relire) {
         plusieurs = 0;
-        for (int k = 0; k < n; ++k) {
+        pourRangs(n, [&](int k) {
             const Mot P = ctx[unite[k]].Possible.mot();
             garder(k, P);
-            if (P & (P - 1))
-                plusieurs |= bit(k);
-        }
+            plusieurs |= Mot{(P & (P - 1)) != 0} << k;
+        });
     }
     // On boards of 16 symbols or fewer, the later cells whose candidates
     // equal those of a cell that makes no subset with them, or that makes
@@ -659,7 +801,22 @@ template <bool Seize>
     // and makes none.  They are taken again whenever a cell loses
     // candidates, since that may be one of them.
     Mot passees = 0;
+#if defined(__SSE2__)
+    // A cell whose candidates no later cell has finds no other cell like
+    // it: only the others are visited, mostly none.  `aVisiter` is found
+    // again whenever a cell loses candidates.
+    Mot aVisiter = seize ? doubles(mots, n) : 0;
+#endif
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
+#if defined(__SSE2__)
+        if (seize) {
+            const Mot v = mk & aVisiter;
+            if (v == 0)
+                break;
+            // The cells of mk before the first one to visit would find none.
+            mk &= ~((v & (0 - v)) - 1);
+        }
+#endif
         const int k = std::countr_zero(mk);
         const Mot P = possible(k);
         if ((P & (P - 1)) == 0)
@@ -716,6 +873,9 @@ template <bool Seize>
             for (int m = 0; m < n; ++m)
                 if (possibles[m] != P && (possibles[m] & P) != 0)
                     perdent |= bit(m);
+#if defined(__SSE2__)
+        const bool perte = perdent != 0;
+#endif
         for (; perdent; perdent &= perdent - 1) {
             const int m = std::countr_zero(perdent);
             const Mot reste = possible(m) & ~P;
@@ -731,6 +891,10 @@ template <bool Seize>
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         }
+#if defined(__SSE2__)
+        if (seize && perte)
+            aVisiter = doubles(mots, n);
+#endif
         // The cells of the subset keep P.
         passees |= passer;
         mk &= ~passer;

@@ -263,6 +263,35 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
+    // Locked candidates with a cell showing a value in the box: 4 has its
+    // places in cells 2 and 3 of row 1; cell 1 shows 1 but may still list 4,
+    // and is then no place of it yet loses it with the rest of the row.
+    void testSerieCaseMontree_data()
+    {
+        QTest::addColumn<QString>("montree");   // the candidates of cell 1
+        QTest::addColumn<QStringList>("changes");
+        const QString texte = u"Le 4 du carré 1 se trouve dans les cases 2, 3"_s;
+        QTest::newRow("la case montrée a le 4")
+            << u"14"_s << (QStringList{u"1:1::"_s + texte} + pourCases({4, 5, 6, 7, 8, 9}, u"12356789::"_s + texte));
+        QTest::newRow("la case montrée n'a pas le 4")
+            << u"1"_s << pourCases({4, 5, 6, 7, 8, 9}, u"12356789::"_s + texte);
+    }
+    void testSerieCaseMontree()
+    {
+        QFETCH(QString, montree);
+        Plateau p;
+        p.tousCandidats(tous);
+        p.saisies({u"1:1:0"_s});
+        p.candidatsUnite(2, 1, QStringList{montree, tous, tous} + fois(u"12356789"_s, 6));
+        const QStringList avant = p.instantane();
+
+        Serie serie;
+        GetSerie(p.jeu, 2, 1, serie, p.jeu.VmGrille);
+        QVERIFY(TestSerie(p.jeu, serie, 2, p.jeu.VmGrille));
+        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
     // On 16x16 the texts name cells past 99: a hidden pair F-G in row 8,
     // locked in box 5.
     void testSerie16x16()
