@@ -4,6 +4,7 @@
 #include "engine/Contexte.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace moteur {
@@ -77,6 +78,18 @@ private:
     std::size_t m_masque;
 };
 
+// The number of bits of a word below 1 << 16, by bytes from a table.
+constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+int compte16(std::uint64_t m)
+{
+    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
+}
+
 const QString &phraseBase(qint32 code)
 {
     static const QString t[3] = {QStringLiteral(" des colonnes "), QStringLiteral(" des lignes "),
@@ -119,7 +132,10 @@ bool nxnMot(Contexte &ctx)
     const int r = ctx.geo.racine();
     const Geometrie &geo = ctx.geo;
     const auto bit = [](int p) { return Mot{1} << p; };
-    const auto compte = [](Mot m) { return Candidats::compteMot(m); };
+    // The places of boards of 16 symbols or fewer fit in 16 bits: their
+    // number is read from a table by bytes, cheaper than counting the word.
+    const bool seize = n <= 16;
+    const auto compte = [seize](Mot m) { return seize ? compte16(m) : Candidats::compteMot(m); };
 
     // The places (ranks) of every symbol in every unit, among the cells that
     // show nothing.  `montreDans` holds, for each unit type and symbol, the
@@ -156,11 +172,20 @@ bool nxnMot(Contexte &ctx)
 
     qint16 differentes[64 * 64];
     int nbDifferentes = 0;
-    for (int i = 1; i <= nbCases; ++i) {
-        const int p = ctx.montre[static_cast<std::size_t>(i)];
-        const Mot candidats = p == RienMontre ? ctx[i].Possible.mot() : 0;
-        if (candidats != candidatsVus[i] || static_cast<Mot>(p + 2) != montresVus[i])
-            differentes[nbDifferentes++] = static_cast<qint16>(i);
+    {
+        // Without a branch: every cell exists, so its candidates are read
+        // whatever it shows and masked off when it shows something; each cell
+        // is written to the list, which moves on only past a cell that
+        // differs.
+        const int *const montre = ctx.montre.data();
+        ClsPos *const *const cellules = ctx.cases.data();
+        for (int i = 1; i <= nbCases; ++i) {
+            const int p = montre[i];
+            const Mot candidats = cellules[i]->Possible.mot() & (Mot{0} - static_cast<Mot>(p == RienMontre));
+            const Mot ecart = (candidats ^ candidatsVus[i]) | (static_cast<Mot>(p + 2) ^ montresVus[i]);
+            differentes[nbDifferentes] = static_cast<qint16>(i);
+            nbDifferentes += ecart != 0;
+        }
     }
     Mot changes = 0;
     const bool autre = 2 * nbDifferentes > nbCases;
@@ -183,11 +208,12 @@ bool nxnMot(Contexte &ctx)
                 montresVus[i] = static_cast<Mot>(p + 2);
                 candidatsVus[i] = 0;
                 if (p >= 0) {
-                    const int unites[3] = {colonne, ligne, carre};
-                    for (qint32 code = 0; code < 3; ++code) {
-                        ++montresParUnite[(static_cast<std::size_t>(code) * n + unites[code]) * n + p];
-                        montreDans[code * 64 + p] |= bit(unites[code]);
-                    }
+                    ++montresParUnite[(static_cast<std::size_t>(Unite::Colonne) * n + colonne) * n + p];
+                    ++montresParUnite[(static_cast<std::size_t>(Unite::Ligne) * n + ligne) * n + p];
+                    ++montresParUnite[(static_cast<std::size_t>(Unite::Carre) * n + carre) * n + p];
+                    montreDans[Unite::Colonne * 64 + p] |= bit(colonne);
+                    montreDans[Unite::Ligne * 64 + p] |= bLigne;
+                    montreDans[Unite::Carre * 64 + p] |= bit(carre);
                 } else if (p == RienMontre) {
                     const Mot candidats = ctx[i].Possible.mot();
                     candidatsVus[i] = candidats;
@@ -308,6 +334,14 @@ bool nxnMot(Contexte &ctx)
     int tailles[64];
     // Counters by number of places, and by key (groupe, valeur) of the
     // records that meet a box; zero between two uses.
+    // The band or stack of every unit (u0 / r) and its rank there (u0 % r),
+    // read rather than divided.
+    int bandeDe[64];
+    int rangDe[64];
+    for (int u0 = 0; u0 < n; ++u0) {
+        bandeDe[u0] = u0 / r;
+        rangDe[u0] = u0 % r;
+    }
     int parNombre[65] = {};
     int parCle[8 << 8];
     std::fill(parCle, parCle + (r << r), 0);
@@ -403,15 +437,15 @@ bool nxnMot(Contexte &ctx)
                     continue;
                 const bool versCarre = couverture == Unite::Carre;
                 const bool repli = base == Unite::Carre && couverture == Unite::Colonne;
+                const int *const groupeDe = repli ? rangDe : bandeDe;
                 Mot groupes = 0;
                 for (int e = 0; e < nbUnites; ++e)
-                    if (nombres[e] >= 2 && nombres[e] < r)
-                        groupes |= bit(repli ? unites[e] % r : unites[e] / r);
+                    groupes |= static_cast<Mot>(nombres[e] >= 2 && nombres[e] < r) << groupeDe[unites[e]];
                 const int limite = versCarre ? r : n;
                 int nbEnr = 0;
                 for (int e = 0; e < nbUnites; ++e) {
                     const int u0 = unites[e];
-                    const int groupe = repli ? u0 % r : u0 / r;
+                    const int groupe = groupeDe[u0];
                     if (nombres[e] >= limite || !((groupes >> groupe) & 1))
                         continue;
                     const Mot valeur = repli ? replie(places[e]) : segments(places[e]);
