@@ -328,12 +328,9 @@ bool nxnMot(Contexte &ctx)
     Mot places[64];
     int nombres[64];
     int us[64];
-    Mot cs[64];
     int nbs[64];
     int cles[64];
     int tailles[64];
-    // Counters by number of places, and by key (groupe, valeur) of the
-    // records that meet a box; zero between two uses.
     // The band or stack of every unit (u0 / r) and its rank there (u0 % r),
     // read rather than divided.
     int bandeDe[64];
@@ -342,6 +339,8 @@ bool nxnMot(Contexte &ctx)
         bandeDe[u0] = u0 / r;
         rangDe[u0] = u0 % r;
     }
+    // Counters by number of places, and by key (groupe, valeur) of the
+    // records that meet a box; zero between two uses.
     int parNombre[65] = {};
     int parCle[8 << 8];
     std::fill(parCle, parCle + (r << r), 0);
@@ -351,12 +350,14 @@ bool nxnMot(Contexte &ctx)
     // pattern of e when there are as many as e has places and it would remove
     // something: the cells of the members lie in the cover units, so it
     // removes something only where these have more.
-    const auto motif = [&](qint32 base, int s, qint32 couverture, int e, int nbEnr, Mot c, const auto &meme) {
-        const int voulu = nbs[e];
+    // The units of the records are uq[], their numbers of places nq[].
+    const auto motif = [&](qint32 base, int s, qint32 couverture, const int *uq, const int *nq, int e, int nbEnr, Mot c,
+                           const auto &meme) {
+        const int voulu = nq[e];
         int dansMembres = 0;
         for (int q = e; q < nbEnr; ++q)
             if (meme(q))
-                dansMembres += nbs[q];
+                dansMembres += nq[q];
         int dansCouvertes = 0;
         for (Mot m = c; m; m &= m - 1)
             dansCouvertes += compte(lieuxDe(couverture, std::countr_zero(m))[s]);
@@ -365,8 +366,8 @@ bool nxnMot(Contexte &ctx)
         const int debut = static_cast<int>(membres.size());
         for (int q = e; q < nbEnr; ++q)
             if (meme(q))
-                membres.push_back(static_cast<qint16>(us[q] + 1));
-        motifs.push_back({((base * n + us[e]) * n + s) * 3 + couverture, s, couverture, base, c, debut, voulu});
+                membres.push_back(static_cast<qint16>(uq[q] + 1));
+        motifs.push_back({((base * n + uq[e]) * n + s) * 3 + couverture, s, couverture, base, c, debut, voulu});
         trouves |= bit(s);
     };
 
@@ -376,7 +377,10 @@ bool nxnMot(Contexte &ctx)
             // The base units with places for the symbol.  A pattern needs two
             // records, one of them with two places or more.
             int nbUnites = 0;
-            bool deuxPetites = false;   // 2 to r - 1 places
+            // The bands (u0 / r) and the ranks in them (u0 % r) of the units
+            // with 2 to r - 1 places.
+            Mot petitesParBande = 0;
+            Mot petitesParRang = 0;
             int pleines = 0;      // n places
             bool deux = false;
             for (Mot m = toutes & ~montreDans[base * 64 + s]; m; m &= m - 1) {
@@ -385,7 +389,9 @@ bool nxnMot(Contexte &ctx)
                 if (l == 0)
                     continue;
                 const int nb = compte(l);
-                deuxPetites |= nb >= 2 && nb < r;
+                const Mot petite = (nb >= 2) & (nb < r);
+                petitesParBande |= petite << bandeDe[u0];
+                petitesParRang |= petite << rangDe[u0];
                 pleines += nb == n;
                 deux |= nb >= 2 && nb < n;
                 unites[nbUnites] = u0;
@@ -402,30 +408,26 @@ bool nxnMot(Contexte &ctx)
                     // A row by the columns or a column by the rows: the cover
                     // units are the ranks, so equal cover units mean equal
                     // numbers of places, and e needs that many from e on.
+                    // The records are the units of fewer than n places.  The
+                    // units of n places are left among them: their places
+                    // equal no record's, and they start nothing.
                     if (nbUnites - pleines < 2)
                         continue;
-                    int nbEnr = 0;
-                    for (int e = 0; e < nbUnites; ++e) {
-                        if (nombres[e] == n)
-                            continue;
-                        us[nbEnr] = unites[e];
-                        cs[nbEnr] = places[e];
-                        nbs[nbEnr] = nombres[e];
+                    for (int e = 0; e < nbUnites; ++e)
                         ++parNombre[nombres[e]];
-                        ++nbEnr;
-                    }
-                    for (int e = 0; e < nbEnr; ++e) {
-                        const int voulu = nbs[e];
-                        const bool possible = voulu >= 2 && parNombre[voulu] >= voulu;
+                    for (int e = 0; e < nbUnites; ++e) {
+                        const int voulu = nombres[e];
+                        const bool possible = voulu >= 2 && voulu < n && parNombre[voulu] >= voulu;
                         --parNombre[voulu];
                         if (!possible)
                             continue;
-                        const Mot c = cs[e];
+                        const Mot c = places[e];
                         int taille = 1;
-                        for (int q = e + 1; q < nbEnr && taille <= voulu; ++q)
-                            taille += cs[q] == c;
+                        for (int q = e + 1; q < nbUnites && taille <= voulu; ++q)
+                            taille += places[q] == c;
                         if (taille == voulu)
-                            motif(base, s, couverture, e, nbEnr, c, [&](int q) { return cs[q] == c; });
+                            motif(base, s, couverture, unites, nombres, e, nbUnites, c,
+                                  [&](int q) { return places[q] == c; });
                     }
                     continue;
                 }
@@ -433,14 +435,12 @@ bool nxnMot(Contexte &ctx)
                 // boxes would leave no place outside a pattern of r records: a
                 // pattern here starts from a record of 2 to r - 1 places, and
                 // only the records of its band or stack can join it.
-                if (!deuxPetites)
+                if (petitesParBande == 0)
                     continue;
                 const bool versCarre = couverture == Unite::Carre;
                 const bool repli = base == Unite::Carre && couverture == Unite::Colonne;
                 const int *const groupeDe = repli ? rangDe : bandeDe;
-                Mot groupes = 0;
-                for (int e = 0; e < nbUnites; ++e)
-                    groupes |= static_cast<Mot>(nombres[e] >= 2 && nombres[e] < r) << groupeDe[unites[e]];
+                const Mot groupes = repli ? petitesParRang : petitesParBande;
                 const int limite = versCarre ? r : n;
                 int nbEnr = 0;
                 for (int e = 0; e < nbUnites; ++e) {
@@ -462,7 +462,7 @@ bool nxnMot(Contexte &ctx)
                         continue;
                     const int cle = cles[e];
                     const Mot c = couvertes(base, cle >> r, static_cast<Mot>(cle) & segment);
-                    motif(base, s, couverture, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
+                    motif(base, s, couverture, us, nbs, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
                 }
             }
         }
