@@ -168,7 +168,10 @@ bool nxnMot(Contexte &ctx)
     Mot *const candidatsVus = montresParUnite + tailleLieux;   // by Index; none when the cell shows something
     Mot *const montresVus = candidatsVus + nbCases + 1;   // what `montre` held, plus 2
     const Mot toutes = n == 64 ? ~Mot{0} : bit(n) - 1;
-    const auto lieuxDe = [&](qint32 code, int u0) { return &lieux[(static_cast<std::size_t>(code) * n + u0) * n]; };
+    // The places of symbol s in the units of one type lie side by side, as
+    // the search reads them: lieuxDe(code, u0)[s * n] for unit u0.
+    const auto lieuxDe = [&](qint32 code, int u0) { return &lieux[static_cast<std::size_t>(code) * n * n + u0]; };
+    const auto rangee = [&](qint32 code, int s) { return &lieux[(static_cast<std::size_t>(code) * n + s) * n]; };
 
     qint16 differentes[64 * 64];
     int nbDifferentes = 0;
@@ -223,9 +226,10 @@ bool nxnMot(Contexte &ctx)
                     const Mot bCarre = bit(rangCarre);
                     for (Mot m = candidats; m; m &= m - 1) {
                         const int s = std::countr_zero(m);
-                        pColonne[s] |= bLigne;
-                        pLigne[s] |= bColonne;
-                        pCarre[s] |= bCarre;
+                        const std::size_t o = static_cast<std::size_t>(s) * n;
+                        pColonne[o] |= bLigne;
+                        pLigne[o] |= bColonne;
+                        pCarre[o] |= bCarre;
                     }
                 }
                 ++rangCarre;
@@ -269,9 +273,10 @@ bool nxnMot(Contexte &ctx)
             const Mot bCarre = bit(geo.rang(i, Unite::Carre));
             for (Mot m = d; m; m &= m - 1) {
                 const int s = std::countr_zero(m);
-                pColonne[s] ^= bColonne;
-                pLigne[s] ^= bLigne;
-                pCarre[s] ^= bCarre;
+                const std::size_t o = static_cast<std::size_t>(s) * n;
+                pColonne[o] ^= bColonne;
+                pLigne[o] ^= bLigne;
+                pCarre[o] ^= bCarre;
             }
         }
     }
@@ -359,8 +364,9 @@ bool nxnMot(Contexte &ctx)
             if (meme(q))
                 dansMembres += nq[q];
         int dansCouvertes = 0;
+        const Mot *const lieuxCouverture = rangee(couverture, s);
         for (Mot m = c; m; m &= m - 1)
-            dansCouvertes += compte(lieuxDe(couverture, std::countr_zero(m))[s]);
+            dansCouvertes += compte(lieuxCouverture[std::countr_zero(m)]);
         if (dansCouvertes <= dansMembres)
             return;
         const int debut = static_cast<int>(membres.size());
@@ -383,9 +389,10 @@ bool nxnMot(Contexte &ctx)
             Mot petitesParRang = 0;
             int pleines = 0;      // n places
             bool deux = false;
+            const Mot *const lieuxBase = rangee(base, s);
             for (Mot m = toutes & ~montreDans[base * 64 + s]; m; m &= m - 1) {
                 const int u0 = std::countr_zero(m);
-                const Mot l = lieuxDe(base, u0)[s];
+                const Mot l = lieuxBase[u0];
                 if (l == 0)
                     continue;
                 const int nb = compte(l);
@@ -480,7 +487,7 @@ bool nxnMot(Contexte &ctx)
         for (int k = 0; k < g.nbMembres; ++k) {
             const int u = membres[static_cast<std::size_t>(g.debutMembres + k)];
             const qint16 *unite = geo.unite(g.base, u);
-            for (Mot m = lieuxDe(g.base, u - 1)[g.symbole]; m; m &= m - 1)
+            for (Mot m = rangee(g.base, g.symbole)[u - 1]; m; m &= m - 1)
                 dansMotif[static_cast<std::size_t>(unite[std::countr_zero(m)])] = marque;
         }
     };
