@@ -206,24 +206,31 @@ bool nxnMot(Contexte &ctx)
             const Mot bLigne = bit(ligne);
             const int premierCarre = ligne / r * r;
             const int rangLigne = ligne % r * r;
-            for (int colonne = 0, carre = premierCarre, rangCarre = rangLigne, k = 0; colonne < n; ++colonne, ++i) {
+            // The counters of the cell's units, its bit in each unit type
+            // (`bColonne`, `bLigne`, `bBoite`) and its rank in its box
+            // (`bCarre`), carried from one cell to the next.
+            Mot *nbColonne = &montresParUnite[static_cast<std::size_t>(Unite::Colonne) * n * n];
+            Mot *const nbLigne = &montresParUnite[(static_cast<std::size_t>(Unite::Ligne) * n + ligne) * n];
+            Mot *nbCarre = &montresParUnite[(static_cast<std::size_t>(Unite::Carre) * n + premierCarre) * n];
+            Mot bColonne = 1;
+            Mot bBoite = bit(premierCarre);
+            Mot bCarre = bit(rangLigne);
+            for (int colonne = 0, carre = premierCarre, k = 0; colonne < n; ++colonne, ++i) {
                 const int p = ctx.montre[static_cast<std::size_t>(i)];
                 montresVus[i] = static_cast<Mot>(p + 2);
                 candidatsVus[i] = 0;
                 if (p >= 0) {
-                    ++montresParUnite[(static_cast<std::size_t>(Unite::Colonne) * n + colonne) * n + p];
-                    ++montresParUnite[(static_cast<std::size_t>(Unite::Ligne) * n + ligne) * n + p];
-                    ++montresParUnite[(static_cast<std::size_t>(Unite::Carre) * n + carre) * n + p];
-                    montreDans[Unite::Colonne * 64 + p] |= bit(colonne);
+                    ++nbColonne[p];
+                    ++nbLigne[p];
+                    ++nbCarre[p];
+                    montreDans[Unite::Colonne * 64 + p] |= bColonne;
                     montreDans[Unite::Ligne * 64 + p] |= bLigne;
-                    montreDans[Unite::Carre * 64 + p] |= bit(carre);
+                    montreDans[Unite::Carre * 64 + p] |= bBoite;
                 } else if (p == RienMontre) {
                     const Mot candidats = ctx[i].Possible.mot();
                     candidatsVus[i] = candidats;
                     Mot *pColonne = lieuxDe(Unite::Colonne, colonne);
                     Mot *pCarre = lieuxDe(Unite::Carre, carre);
-                    const Mot bColonne = bit(colonne);
-                    const Mot bCarre = bit(rangCarre);
                     for (Mot m = candidats; m; m &= m - 1) {
                         const int s = std::countr_zero(m);
                         const std::size_t o = static_cast<std::size_t>(s) * n;
@@ -232,11 +239,15 @@ bool nxnMot(Contexte &ctx)
                         pCarre[o] |= bCarre;
                     }
                 }
-                ++rangCarre;
+                nbColonne += n;
+                bColonne <<= 1;
+                bCarre <<= 1;
                 if (++k == r) {
                     k = 0;
                     ++carre;
-                    rangCarre = rangLigne;
+                    nbCarre += n;
+                    bBoite <<= 1;
+                    bCarre = bit(rangLigne);
                 }
             }
         }
