@@ -346,7 +346,6 @@ bool nxnMot(Contexte &ctx)
     int us[64];
     int nbs[64];
     int cles[64];
-    int tailles[64];
     // The band or stack of every unit (u0 / r) and its rank there (u0 % r),
     // read rather than divided.
     int bandeDe[64];
@@ -469,16 +468,18 @@ bool nxnMot(Contexte &ctx)
                     const Mot valeur = repli ? replie(places[e]) : segments(places[e]);
                     us[nbEnr] = u0;
                     nbs[nbEnr] = nombres[e];
-                    cles[nbEnr] = static_cast<int>((static_cast<Mot>(groupe) << r) | valeur);
+                    const int cle = static_cast<int>((static_cast<Mot>(groupe) << r) | valeur);
+                    cles[nbEnr] = cle;
+                    ++parCle[cle];
                     ++nbEnr;
                 }
-                for (int e = nbEnr - 1; e >= 0; --e)
-                    tailles[e] = ++parCle[cles[e]];
+                // parCle holds, at record e, the records of its key from e on:
+                // each one leaves its count as it is passed.
                 for (int e = 0; e < nbEnr; ++e) {
-                    parCle[cles[e]] = 0;
-                    if (nbs[e] < 2 || nbs[e] >= r || tailles[e] != nbs[e])
-                        continue;
                     const int cle = cles[e];
+                    const int taille = parCle[cle]--;
+                    if (nbs[e] < 2 || nbs[e] >= r || taille != nbs[e])
+                        continue;
                     const Mot c = couvertes(base, cle >> r, static_cast<Mot>(cle) & segment);
                     motif(base, s, couverture, us, nbs, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
                 }
