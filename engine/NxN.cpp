@@ -180,15 +180,19 @@ bool nxnMot(Contexte &ctx)
         // whatever it shows and masked off when it shows something; each cell
         // is written to the list, which moves on only past a cell that
         // differs.
+        // What a cell shows, plus 2, is below 2^32: its low half is compared.
         const int *const montre = ctx.montre.data();
         ClsPos *const *const cellules = ctx.cases.data();
+        qint16 *suivante = differentes;
         for (int i = 1; i <= nbCases; ++i) {
             const int p = montre[i];
             const Mot candidats = cellules[i]->Possible.mot() & (Mot{0} - static_cast<Mot>(p == RienMontre));
-            const Mot ecart = (candidats ^ candidatsVus[i]) | (static_cast<Mot>(p + 2) ^ montresVus[i]);
-            differentes[nbDifferentes] = static_cast<qint16>(i);
-            nbDifferentes += ecart != 0;
+            const Mot ecart = (candidats ^ candidatsVus[i])
+                              | (static_cast<std::uint32_t>(p + 2) ^ static_cast<std::uint32_t>(montresVus[i]));
+            *suivante = static_cast<qint16>(i);
+            suivante += ecart != 0;
         }
+        nbDifferentes = static_cast<int>(suivante - differentes);
     }
     Mot changes = 0;
     const bool autre = 2 * nbDifferentes > nbCases;
