@@ -316,11 +316,14 @@ bool nxnMot(Contexte &ctx)
         rassembleur |= bit((r - 1) * (r - 1 - j));
     }
     const int decalage = (r - 1) * (r - 1);
+    // Whether a segment is not empty, at its first bit, without a loop: its
+    // r - 1 low bits plus as many ones reach its top bit exactly when one of
+    // them is set, and stay inside the segment (the sum is below 2^r).
+    const Mot hauts = debuts << (r - 1);   // the top bit of every segment
+    const Mot bas = hauts - debuts;         // its r - 1 low bits
     const auto segments = [&](Mot l) {
-        Mot t = l;
-        for (int k = 1; k < r; ++k)
-            t |= l >> k;
-        return (((t & debuts) * rassembleur) >> decalage) & segment;
+        const Mot t = ((((l & bas) + bas) | l) & hauts) >> (r - 1);
+        return ((t * rassembleur) >> decalage) & segment;
     };
     const auto replie = [&](Mot l) {
         Mot t = 0;
