@@ -325,10 +325,12 @@ bool nxnMot(Contexte &ctx)
         const Mot t = ((((l & bas) + bas) | l) & hauts) >> (r - 1);
         return ((t * rassembleur) >> decalage) & segment;
     };
+    // The ranks of a unit's places in their segments, or'ed: each step folds
+    // twice as many segments onto the first.
     const auto replie = [&](Mot l) {
-        Mot t = 0;
-        for (int j = 0; j < r; ++j)
-            t |= l >> (j * r);
+        Mot t = l;
+        for (int d = r; d < n; d *= 2)
+            t |= t >> d;
         return t & segment;
     };
     // The cover units themselves (numbers - 1) of a key: the segments are
