@@ -365,6 +365,11 @@ bool nxnMot(Contexte &ctx)
     }
     // Counters by number of places, and by key (groupe, valeur) of the
     // records that meet a box; zero between two uses.
+    // 2 <= nb < r and 2 <= nb < n, with one comparison each.
+    const unsigned moinsDeR = static_cast<unsigned>(std::max(r - 2, 0));
+    const unsigned moinsDeN = static_cast<unsigned>(std::max(n - 2, 0));
+    const auto petit = [moinsDeR](int nb) { return static_cast<unsigned>(nb - 2) < moinsDeR; };
+    const auto moyen = [moinsDeN](int nb) { return static_cast<unsigned>(nb - 2) < moinsDeN; };
     int parNombre[65] = {};
     int parCle[8 << 8];
     std::fill(parCle, parCle + (r << r), 0);
@@ -415,11 +420,11 @@ bool nxnMot(Contexte &ctx)
                 if (l == 0)
                     continue;
                 const int nb = compte(l);
-                const Mot petite = (nb >= 2) & (nb < r);
+                const Mot petite = petit(nb);
                 petitesParBande |= petite << bandeDe[u0];
                 petitesParRang |= petite << rangDe[u0];
                 pleines += nb == n;
-                deux |= nb >= 2 && nb < n;
+                deux |= moyen(nb);
                 unites[nbUnites] = u0;
                 places[nbUnites] = l;
                 nombres[nbUnites] = nb;
@@ -443,7 +448,7 @@ bool nxnMot(Contexte &ctx)
                         ++parNombre[nombres[e]];
                     for (int e = 0; e < nbUnites; ++e) {
                         const int voulu = nombres[e];
-                        const bool possible = voulu >= 2 && voulu < n && parNombre[voulu] >= voulu;
+                        const bool possible = moyen(voulu) & (parNombre[voulu] >= voulu);
                         --parNombre[voulu];
                         if (!possible)
                             continue;
@@ -487,7 +492,7 @@ bool nxnMot(Contexte &ctx)
                 for (int e = 0; e < nbEnr; ++e) {
                     const int cle = cles[e];
                     const int taille = parCle[cle]--;
-                    if (nbs[e] < 2 || nbs[e] >= r || taille != nbs[e])
+                    if (taille != nbs[e] || !petit(taille))
                         continue;
                     const Mot c = couvertes(base, cle >> r, static_cast<Mot>(cle) & segment);
                     motif(base, s, couverture, us, nbs, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
