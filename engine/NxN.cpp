@@ -184,6 +184,8 @@ bool nxnMot(Contexte &ctx)
         const int *const montre = ctx.montre.data();
         ClsPos *const *const cellules = ctx.cases.data();
         qint16 *suivante = differentes;
+        // Unrolled: the loop counter is a large part of so short a body.
+#pragma GCC unroll 4
         for (int i = 1; i <= nbCases; ++i) {
             const int p = montre[i];
             const Mot candidats = cellules[i]->Possible.mot() & (Mot{0} - static_cast<Mot>(p == RienMontre));
