@@ -434,9 +434,8 @@ bool nxnMot(Contexte &ctx)
             }
             if (nbUnites < 2 || !deux)
                 continue;
-            for (qint32 couverture = 0; couverture < 3; ++couverture) {
-                if (couverture == base)
-                    continue;
+            // The two other unit types, in increasing order.
+            for (qint32 couverture = base == 0 ? 1 : 0; couverture < 3; couverture += 1 + (couverture + 1 == base)) {
                 if (base != Unite::Carre && couverture != Unite::Carre) {
                     // A row by the columns or a column by the rows: the cover
                     // units are the ranks, so equal cover units mean equal
