@@ -418,9 +418,9 @@ bool nxnMot(Contexte &ctx)
             const Mot *const lieuxBase = rangee(base, s);
             for (Mot m = toutes & ~montreDans[base * 64 + s]; m; m &= m - 1) {
                 const int u0 = std::countr_zero(m);
+                // A unit without places is written but not kept: its 0
+                // places set no flag.
                 const Mot l = lieuxBase[u0];
-                if (l == 0)
-                    continue;
                 const int nb = compte(l);
                 const Mot petite = petit(nb);
                 petitesParBande |= petite << bandeDe[u0];
@@ -430,7 +430,7 @@ bool nxnMot(Contexte &ctx)
                 unites[nbUnites] = u0;
                 places[nbUnites] = l;
                 nombres[nbUnites] = nb;
-                ++nbUnites;
+                nbUnites += l != 0;
             }
             if (nbUnites < 2 || !deux)
                 continue;
