@@ -4,6 +4,7 @@
 #include "engine/Contexte.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace moteur {
@@ -77,6 +78,18 @@ private:
     std::size_t m_masque;
 };
 
+// The number of bits of a word below 1 << 16, by bytes from a table.
+constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+int compte16(std::uint64_t m)
+{
+    return BitsOctet[m & 0xff] + BitsOctet[(m >> 8) & 0xff];
+}
+
 const QString &phraseBase(qint32 code)
 {
     static const QString t[3] = {QStringLiteral(" des colonnes "), QStringLiteral(" des lignes "),
@@ -119,7 +132,10 @@ bool nxnMot(Contexte &ctx)
     const int r = ctx.geo.racine();
     const Geometrie &geo = ctx.geo;
     const auto bit = [](int p) { return Mot{1} << p; };
-    const auto compte = [](Mot m) { return Candidats::compteMot(m); };
+    // The places of boards of 16 symbols or fewer fit in 16 bits: their
+    // number is read from a table by bytes, cheaper than counting the word.
+    const bool seize = n <= 16;
+    const auto compte = [seize](Mot m) { return seize ? compte16(m) : Candidats::compteMot(m); };
 
     // The places (ranks) of every symbol in every unit, among the cells that
     // show nothing.  `montreDans` holds, for each unit type and symbol, the
@@ -152,15 +168,33 @@ bool nxnMot(Contexte &ctx)
     Mot *const candidatsVus = montresParUnite + tailleLieux;   // by Index; none when the cell shows something
     Mot *const montresVus = candidatsVus + nbCases + 1;   // what `montre` held, plus 2
     const Mot toutes = n == 64 ? ~Mot{0} : bit(n) - 1;
-    const auto lieuxDe = [&](qint32 code, int u0) { return &lieux[(static_cast<std::size_t>(code) * n + u0) * n]; };
+    // The places of symbol s in the units of one type lie side by side, as
+    // the search reads them: lieuxDe(code, u0)[s * n] for unit u0.
+    const auto lieuxDe = [&](qint32 code, int u0) { return &lieux[static_cast<std::size_t>(code) * n * n + u0]; };
+    const auto rangee = [&](qint32 code, int s) { return &lieux[(static_cast<std::size_t>(code) * n + s) * n]; };
 
     qint16 differentes[64 * 64];
     int nbDifferentes = 0;
-    for (int i = 1; i <= nbCases; ++i) {
-        const int p = ctx.montre[static_cast<std::size_t>(i)];
-        const Mot candidats = p == RienMontre ? ctx[i].Possible.mot() : 0;
-        if (candidats != candidatsVus[i] || static_cast<Mot>(p + 2) != montresVus[i])
-            differentes[nbDifferentes++] = static_cast<qint16>(i);
+    {
+        // Without a branch: every cell exists, so its candidates are read
+        // whatever it shows and masked off when it shows something; each cell
+        // is written to the list, which moves on only past a cell that
+        // differs.
+        // What a cell shows, plus 2, is below 2^32: its low half is compared.
+        const int *const montre = ctx.montre.data();
+        ClsPos *const *const cellules = ctx.cases.data();
+        qint16 *suivante = differentes;
+        // Unrolled: the loop counter is a large part of so short a body.
+#pragma GCC unroll 4
+        for (int i = 1; i <= nbCases; ++i) {
+            const int p = montre[i];
+            const Mot candidats = cellules[i]->Possible.mot() & (Mot{0} - static_cast<Mot>(p == RienMontre));
+            const Mot ecart = (candidats ^ candidatsVus[i])
+                              | (static_cast<std::uint32_t>(p + 2) ^ static_cast<std::uint32_t>(montresVus[i]));
+            *suivante = static_cast<qint16>(i);
+            suivante += ecart != 0;
+        }
+        nbDifferentes = static_cast<int>(suivante - differentes);
     }
     Mot changes = 0;
     const bool autre = 2 * nbDifferentes > nbCases;
@@ -178,35 +212,48 @@ bool nxnMot(Contexte &ctx)
             const Mot bLigne = bit(ligne);
             const int premierCarre = ligne / r * r;
             const int rangLigne = ligne % r * r;
-            for (int colonne = 0, carre = premierCarre, rangCarre = rangLigne, k = 0; colonne < n; ++colonne, ++i) {
+            // The counters of the cell's units, its bit in each unit type
+            // (`bColonne`, `bLigne`, `bBoite`) and its rank in its box
+            // (`bCarre`), carried from one cell to the next.
+            Mot *nbColonne = &montresParUnite[static_cast<std::size_t>(Unite::Colonne) * n * n];
+            Mot *const nbLigne = &montresParUnite[(static_cast<std::size_t>(Unite::Ligne) * n + ligne) * n];
+            Mot *nbCarre = &montresParUnite[(static_cast<std::size_t>(Unite::Carre) * n + premierCarre) * n];
+            Mot bColonne = 1;
+            Mot bBoite = bit(premierCarre);
+            Mot bCarre = bit(rangLigne);
+            for (int colonne = 0, carre = premierCarre, k = 0; colonne < n; ++colonne, ++i) {
                 const int p = ctx.montre[static_cast<std::size_t>(i)];
                 montresVus[i] = static_cast<Mot>(p + 2);
                 candidatsVus[i] = 0;
                 if (p >= 0) {
-                    const int unites[3] = {colonne, ligne, carre};
-                    for (qint32 code = 0; code < 3; ++code) {
-                        ++montresParUnite[(static_cast<std::size_t>(code) * n + unites[code]) * n + p];
-                        montreDans[code * 64 + p] |= bit(unites[code]);
-                    }
+                    ++nbColonne[p];
+                    ++nbLigne[p];
+                    ++nbCarre[p];
+                    montreDans[Unite::Colonne * 64 + p] |= bColonne;
+                    montreDans[Unite::Ligne * 64 + p] |= bLigne;
+                    montreDans[Unite::Carre * 64 + p] |= bBoite;
                 } else if (p == RienMontre) {
                     const Mot candidats = ctx[i].Possible.mot();
                     candidatsVus[i] = candidats;
                     Mot *pColonne = lieuxDe(Unite::Colonne, colonne);
                     Mot *pCarre = lieuxDe(Unite::Carre, carre);
-                    const Mot bColonne = bit(colonne);
-                    const Mot bCarre = bit(rangCarre);
                     for (Mot m = candidats; m; m &= m - 1) {
                         const int s = std::countr_zero(m);
-                        pColonne[s] |= bLigne;
-                        pLigne[s] |= bColonne;
-                        pCarre[s] |= bCarre;
+                        const std::size_t o = static_cast<std::size_t>(s) * n;
+                        pColonne[o] |= bLigne;
+                        pLigne[o] |= bColonne;
+                        pCarre[o] |= bCarre;
                     }
                 }
-                ++rangCarre;
+                nbColonne += n;
+                bColonne <<= 1;
+                bCarre <<= 1;
                 if (++k == r) {
                     k = 0;
                     ++carre;
-                    rangCarre = rangLigne;
+                    nbCarre += n;
+                    bBoite <<= 1;
+                    bCarre = bit(rangLigne);
                 }
             }
         }
@@ -243,9 +290,10 @@ bool nxnMot(Contexte &ctx)
             const Mot bCarre = bit(geo.rang(i, Unite::Carre));
             for (Mot m = d; m; m &= m - 1) {
                 const int s = std::countr_zero(m);
-                pColonne[s] ^= bColonne;
-                pLigne[s] ^= bLigne;
-                pCarre[s] ^= bCarre;
+                const std::size_t o = static_cast<std::size_t>(s) * n;
+                pColonne[o] ^= bColonne;
+                pLigne[o] ^= bLigne;
+                pCarre[o] ^= bCarre;
             }
         }
     }
@@ -270,16 +318,21 @@ bool nxnMot(Contexte &ctx)
         rassembleur |= bit((r - 1) * (r - 1 - j));
     }
     const int decalage = (r - 1) * (r - 1);
+    // Whether a segment is not empty, at its first bit, without a loop: its
+    // r - 1 low bits plus as many ones reach its top bit exactly when one of
+    // them is set, and stay inside the segment (the sum is below 2^r).
+    const Mot hauts = debuts << (r - 1);   // the top bit of every segment
+    const Mot bas = hauts - debuts;         // its r - 1 low bits
     const auto segments = [&](Mot l) {
-        Mot t = l;
-        for (int k = 1; k < r; ++k)
-            t |= l >> k;
-        return (((t & debuts) * rassembleur) >> decalage) & segment;
+        const Mot t = ((((l & bas) + bas) | l) & hauts) >> (r - 1);
+        return ((t * rassembleur) >> decalage) & segment;
     };
+    // The ranks of a unit's places in their segments, or'ed: each step folds
+    // twice as many segments onto the first.
     const auto replie = [&](Mot l) {
-        Mot t = 0;
-        for (int j = 0; j < r; ++j)
-            t |= l >> (j * r);
+        Mot t = l;
+        for (int d = r; d < n; d *= 2)
+            t |= t >> d;
         return t & segment;
     };
     // The cover units themselves (numbers - 1) of a key: the segments are
@@ -302,12 +355,23 @@ bool nxnMot(Contexte &ctx)
     Mot places[64];
     int nombres[64];
     int us[64];
-    Mot cs[64];
     int nbs[64];
     int cles[64];
-    int tailles[64];
+    // The band or stack of every unit (u0 / r) and its rank there (u0 % r),
+    // read rather than divided.
+    int bandeDe[64];
+    int rangDe[64];
+    for (int u0 = 0; u0 < n; ++u0) {
+        bandeDe[u0] = u0 / r;
+        rangDe[u0] = u0 % r;
+    }
     // Counters by number of places, and by key (groupe, valeur) of the
     // records that meet a box; zero between two uses.
+    // 2 <= nb < r and 2 <= nb < n, with one comparison each.
+    const unsigned moinsDeR = static_cast<unsigned>(std::max(r - 2, 0));
+    const unsigned moinsDeN = static_cast<unsigned>(std::max(n - 2, 0));
+    const auto petit = [moinsDeR](int nb) { return static_cast<unsigned>(nb - 2) < moinsDeR; };
+    const auto moyen = [moinsDeN](int nb) { return static_cast<unsigned>(nb - 2) < moinsDeN; };
     int parNombre[65] = {};
     int parCle[8 << 8];
     std::fill(parCle, parCle + (r << r), 0);
@@ -317,22 +381,25 @@ bool nxnMot(Contexte &ctx)
     // pattern of e when there are as many as e has places and it would remove
     // something: the cells of the members lie in the cover units, so it
     // removes something only where these have more.
-    const auto motif = [&](qint32 base, int s, qint32 couverture, int e, int nbEnr, Mot c, const auto &meme) {
-        const int voulu = nbs[e];
+    // The units of the records are uq[], their numbers of places nq[].
+    const auto motif = [&](qint32 base, int s, qint32 couverture, const int *uq, const int *nq, int e, int nbEnr, Mot c,
+                           const auto &meme) {
+        const int voulu = nq[e];
         int dansMembres = 0;
         for (int q = e; q < nbEnr; ++q)
             if (meme(q))
-                dansMembres += nbs[q];
+                dansMembres += nq[q];
         int dansCouvertes = 0;
+        const Mot *const lieuxCouverture = rangee(couverture, s);
         for (Mot m = c; m; m &= m - 1)
-            dansCouvertes += compte(lieuxDe(couverture, std::countr_zero(m))[s]);
+            dansCouvertes += compte(lieuxCouverture[std::countr_zero(m)]);
         if (dansCouvertes <= dansMembres)
             return;
         const int debut = static_cast<int>(membres.size());
         for (int q = e; q < nbEnr; ++q)
             if (meme(q))
-                membres.push_back(static_cast<qint16>(us[q] + 1));
-        motifs.push_back({((base * n + us[e]) * n + s) * 3 + couverture, s, couverture, base, c, debut, voulu});
+                membres.push_back(static_cast<qint16>(uq[q] + 1));
+        motifs.push_back({((base * n + uq[e]) * n + s) * 3 + couverture, s, couverture, base, c, debut, voulu});
         trouves |= bit(s);
     };
 
@@ -342,56 +409,57 @@ bool nxnMot(Contexte &ctx)
             // The base units with places for the symbol.  A pattern needs two
             // records, one of them with two places or more.
             int nbUnites = 0;
-            bool deuxPetites = false;   // 2 to r - 1 places
+            // The bands (u0 / r) and the ranks in them (u0 % r) of the units
+            // with 2 to r - 1 places.
+            Mot petitesParBande = 0;
+            Mot petitesParRang = 0;
             int pleines = 0;      // n places
             bool deux = false;
+            const Mot *const lieuxBase = rangee(base, s);
             for (Mot m = toutes & ~montreDans[base * 64 + s]; m; m &= m - 1) {
                 const int u0 = std::countr_zero(m);
-                const Mot l = lieuxDe(base, u0)[s];
-                if (l == 0)
-                    continue;
+                // A unit without places is written but not kept: its 0
+                // places set no flag.
+                const Mot l = lieuxBase[u0];
                 const int nb = compte(l);
-                deuxPetites |= nb >= 2 && nb < r;
+                const Mot petite = petit(nb);
+                petitesParBande |= petite << bandeDe[u0];
+                petitesParRang |= petite << rangDe[u0];
                 pleines += nb == n;
-                deux |= nb >= 2 && nb < n;
+                deux |= moyen(nb);
                 unites[nbUnites] = u0;
                 places[nbUnites] = l;
                 nombres[nbUnites] = nb;
-                ++nbUnites;
+                nbUnites += l != 0;
             }
             if (nbUnites < 2 || !deux)
                 continue;
-            for (qint32 couverture = 0; couverture < 3; ++couverture) {
-                if (couverture == base)
-                    continue;
+            // The two other unit types, in increasing order.
+            for (qint32 couverture = base == 0 ? 1 : 0; couverture < 3; couverture += 1 + (couverture + 1 == base)) {
                 if (base != Unite::Carre && couverture != Unite::Carre) {
                     // A row by the columns or a column by the rows: the cover
                     // units are the ranks, so equal cover units mean equal
                     // numbers of places, and e needs that many from e on.
+                    // The records are the units of fewer than n places.  The
+                    // units of n places are left among them: their places
+                    // equal no record's, and they start nothing.
                     if (nbUnites - pleines < 2)
                         continue;
-                    int nbEnr = 0;
-                    for (int e = 0; e < nbUnites; ++e) {
-                        if (nombres[e] == n)
-                            continue;
-                        us[nbEnr] = unites[e];
-                        cs[nbEnr] = places[e];
-                        nbs[nbEnr] = nombres[e];
+                    for (int e = 0; e < nbUnites; ++e)
                         ++parNombre[nombres[e]];
-                        ++nbEnr;
-                    }
-                    for (int e = 0; e < nbEnr; ++e) {
-                        const int voulu = nbs[e];
-                        const bool possible = voulu >= 2 && parNombre[voulu] >= voulu;
+                    for (int e = 0; e < nbUnites; ++e) {
+                        const int voulu = nombres[e];
+                        const bool possible = moyen(voulu) & (parNombre[voulu] >= voulu);
                         --parNombre[voulu];
                         if (!possible)
                             continue;
-                        const Mot c = cs[e];
+                        const Mot c = places[e];
                         int taille = 1;
-                        for (int q = e + 1; q < nbEnr && taille <= voulu; ++q)
-                            taille += cs[q] == c;
+                        for (int q = e + 1; q < nbUnites && taille <= voulu; ++q)
+                            taille += places[q] == c;
                         if (taille == voulu)
-                            motif(base, s, couverture, e, nbEnr, c, [&](int q) { return cs[q] == c; });
+                            motif(base, s, couverture, unites, nombres, e, nbUnites, c,
+                                  [&](int q) { return places[q] == c; });
                     }
                     continue;
                 }
@@ -399,36 +467,36 @@ bool nxnMot(Contexte &ctx)
                 // boxes would leave no place outside a pattern of r records: a
                 // pattern here starts from a record of 2 to r - 1 places, and
                 // only the records of its band or stack can join it.
-                if (!deuxPetites)
+                if (petitesParBande == 0)
                     continue;
                 const bool versCarre = couverture == Unite::Carre;
                 const bool repli = base == Unite::Carre && couverture == Unite::Colonne;
-                Mot groupes = 0;
-                for (int e = 0; e < nbUnites; ++e)
-                    if (nombres[e] >= 2 && nombres[e] < r)
-                        groupes |= bit(repli ? unites[e] % r : unites[e] / r);
+                const int *const groupeDe = repli ? rangDe : bandeDe;
+                const Mot groupes = repli ? petitesParRang : petitesParBande;
                 const int limite = versCarre ? r : n;
                 int nbEnr = 0;
                 for (int e = 0; e < nbUnites; ++e) {
                     const int u0 = unites[e];
-                    const int groupe = repli ? u0 % r : u0 / r;
+                    const int groupe = groupeDe[u0];
                     if (nombres[e] >= limite || !((groupes >> groupe) & 1))
                         continue;
                     const Mot valeur = repli ? replie(places[e]) : segments(places[e]);
                     us[nbEnr] = u0;
                     nbs[nbEnr] = nombres[e];
-                    cles[nbEnr] = static_cast<int>((static_cast<Mot>(groupe) << r) | valeur);
+                    const int cle = static_cast<int>((static_cast<Mot>(groupe) << r) | valeur);
+                    cles[nbEnr] = cle;
+                    ++parCle[cle];
                     ++nbEnr;
                 }
-                for (int e = nbEnr - 1; e >= 0; --e)
-                    tailles[e] = ++parCle[cles[e]];
+                // parCle holds, at record e, the records of its key from e on:
+                // each one leaves its count as it is passed.
                 for (int e = 0; e < nbEnr; ++e) {
-                    parCle[cles[e]] = 0;
-                    if (nbs[e] < 2 || nbs[e] >= r || tailles[e] != nbs[e])
-                        continue;
                     const int cle = cles[e];
+                    const int taille = parCle[cle]--;
+                    if (taille != nbs[e] || !petit(taille))
+                        continue;
                     const Mot c = couvertes(base, cle >> r, static_cast<Mot>(cle) & segment);
-                    motif(base, s, couverture, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
+                    motif(base, s, couverture, us, nbs, e, nbEnr, c, [&](int q) { return cles[q] == cle; });
                 }
             }
         }
@@ -446,7 +514,7 @@ bool nxnMot(Contexte &ctx)
         for (int k = 0; k < g.nbMembres; ++k) {
             const int u = membres[static_cast<std::size_t>(g.debutMembres + k)];
             const qint16 *unite = geo.unite(g.base, u);
-            for (Mot m = lieuxDe(g.base, u - 1)[g.symbole]; m; m &= m - 1)
+            for (Mot m = rangee(g.base, g.symbole)[u - 1]; m; m &= m - 1)
                 dansMotif[static_cast<std::size_t>(unite[std::countr_zero(m)])] = marque;
         }
     };
