@@ -32,6 +32,7 @@ struct Reserve
     std::vector<qint16> horsProuvees;
     std::vector<std::uint64_t> masquesMot;
     std::vector<std::uint64_t> masquesMode3;
+    std::vector<std::uint64_t> masquesNonProuvees;
     std::vector<qint16> aRevoir;
     std::vector<char> dansARevoir;
 };
@@ -56,6 +57,7 @@ void echanger(A &a, B &b)
     a.horsProuvees.swap(b.horsProuvees);
     a.masquesMot.swap(b.masquesMot);
     a.masquesMode3.swap(b.masquesMode3);
+    a.masquesNonProuvees.swap(b.masquesNonProuvees);
     a.aRevoir.swap(b.aRevoir);
     a.dansARevoir.swap(b.dansARevoir);
 }
@@ -115,6 +117,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     uniteChangee.assign(static_cast<std::size_t>(3) * n, 1);
     masquesMot.assign(static_cast<std::size_t>(3) * n, 0);
     masquesMode3.assign(static_cast<std::size_t>(3) * n, 0);
+    masquesNonProuvees.assign(static_cast<std::size_t>(3) * n, 0);
     aRevoir.assign(grille.size(), 0);
     nbARevoir = 0;
     if (nbCases <= 128)
@@ -126,6 +129,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
 void Contexte::lireMontre()
 {
     masquesMotTenus = false;
+    masquesNonProuveesTenus = false;
     boucleTenue = 0;
     oublierARevoir();
     const bool mode3 = jeu.VgMode == 3;
@@ -224,6 +228,18 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
             }
         }
         nbARevoir = nb;
+    }
+    // The masks of the unproven entries' symbols, likewise.
+    const int nonProuveAvant = etat == 2 ? position : RienMontre;
+    const int nonProuveApres = c.Etat == 2 ? p : RienMontre;
+    if (masquesNonProuveesTenus && nonProuveApres != nonProuveAvant) {
+        if (nonProuveAvant == RienMontre && nonProuveApres >= 0) {
+            for (int code = 0; code < 3; ++code)
+                masquesNonProuvees[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |=
+                    std::uint64_t{1} << nonProuveApres;
+        } else {
+            masquesNonProuveesTenus = false;
+        }
     }
     if (apres == avant)
         return true;

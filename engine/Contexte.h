@@ -146,6 +146,10 @@ struct Contexte
     std::vector<std::uint64_t> masquesMot;
     bool masquesMotTenus = false;
     std::vector<std::uint64_t> masquesMode3;
+    // The same for the symbols of the unproven entries, when
+    // masquesNonProuveesTenus.
+    std::vector<std::uint64_t> masquesNonProuvees;
+    bool masquesNonProuveesTenus = false;
     // 2 (or 3) when every cell not listed in `aRevoir` has the fields that
     // the first cell loop of a first pass in mode 2 (of a second pass, in
     // mode 3) would give it on `montre` as it stands in that mode, with no

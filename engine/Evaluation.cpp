@@ -524,16 +524,21 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                                 montre[liste[k]] = c.positionValeur();
                         }
                     }
-                    std::copy(ctx.masquesMot.begin(), ctx.masquesMot.end(), ctx.masquesMode3.begin());
-                    for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
-                        const int i = ctx.horsProuvees[static_cast<std::size_t>(k)];
-                        const int p = ctx.montre[static_cast<std::size_t>(i)];
-                        if (p < 0)
-                            continue;
-                        for (int code = 0; code < 3; ++code)
-                            ctx.masquesMode3[static_cast<std::size_t>(code * ctx.n + ctx.geo.numero(i, code) - 1)] |=
-                                std::uint64_t{1} << p;
+                    if (!ctx.masquesNonProuveesTenus) {
+                        std::fill(ctx.masquesNonProuvees.begin(), ctx.masquesNonProuvees.end(), 0);
+                        for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
+                            const int i = ctx.horsProuvees[static_cast<std::size_t>(k)];
+                            const int p = ctx.montre[static_cast<std::size_t>(i)];
+                            if (p < 0)
+                                continue;
+                            for (int code = 0; code < 3; ++code)
+                                ctx.masquesNonProuvees[static_cast<std::size_t>(code * ctx.n + ctx.geo.numero(i, code)
+                                                                                - 1)] |= std::uint64_t{1} << p;
+                        }
+                        ctx.masquesNonProuveesTenus = true;
                     }
+                    for (std::size_t k = 0; k < ctx.masquesMode3.size(); ++k)
+                        ctx.masquesMode3[k] = ctx.masquesMot[k] | ctx.masquesNonProuvees[k];
                 }
                 ctx.toutesChangees();
             }
