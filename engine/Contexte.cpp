@@ -144,8 +144,7 @@ void Contexte::lireMontre()
     const int fin = nbCases;
     for (int i = 1; i <= fin; ++i, ++c, ++m) {
         // Without branches: the states of a board's cells follow no pattern
-        // a processor could predict.  The position is the shown value as
-        // montre writes it (MontreAutre is -2, RienMontre -1).
+        // a processor could predict.
         const qint32 etat = (*c)->Etat;
         const bool prouve = static_cast<quint32>(etat) <= 1;
         const bool nonProuvee = etat == 2;
@@ -154,8 +153,7 @@ void Contexte::lireMontre()
         remplies += prouve & (p != -1);
         liste[nb] = static_cast<qint16>(i);
         nb += !prouve;
-        const int visible = prouve | (nonProuvee & mode3);
-        *m = p | (visible - 1);
+        *m = vu(etat, p, mode3);
     }
     nbHorsProuvees = nb;
     prouveesRemplies = remplies;
@@ -163,19 +161,30 @@ void Contexte::lireMontre()
     nonProuveLu = nonProuvees != 0;
 }
 
-bool Contexte::suivreEcriture(int index, qint32 etat, int position)
+namespace {
+// Keeps the masks `masques` (valid when `tenus`) of one kind of cells up to
+// date when the cell `index` went from adding the symbol at `avant` to them
+// to adding the one at `apres` (RienMontre: none): a symbol newly added
+// joins its units' masks; any other change has them made again.
+void suivreMasques(const Contexte &ctx, std::vector<std::uint64_t> &masques, bool &tenus, int index, int avant,
+                   int apres)
+{
+    if (!tenus || apres == avant)
+        return;
+    if (avant == RienMontre && apres >= 0)
+        ctx.ajouterAuxUnites(masques.data(), index, apres);
+    else
+        tenus = false;
+}
+} // namespace
+
+void Contexte::suivreEcriture(int index, qint32 etat, int position)
 {
     const std::size_t i = static_cast<std::size_t>(index);
     const ClsPos &c = *cases[i];
-    // As lireMontre sees a cell.
-    const auto vu = [this](qint32 e, int p) {
-        const bool prouve = static_cast<quint32>(e) <= 1;
-        const int visible = prouve | ((e == 2) & (modeLu == 3));
-        return p | (visible - 1);
-    };
     const int p = c.positionValeur();
     const int avant = montre[i];
-    const int apres = vu(c.Etat, p);
+    const int apres = vu(c.Etat, p, modeLu == 3);
     const bool horsAvant = static_cast<quint32>(etat) > 1;
     const bool horsApres = static_cast<quint32>(c.Etat) > 1;
     if (horsAvant | horsApres) {
@@ -229,34 +238,12 @@ bool Contexte::suivreEcriture(int index, qint32 etat, int position)
         }
         nbARevoir = nb;
     }
-    // The masks of the unproven entries' symbols, likewise.
-    const int nonProuveAvant = etat == 2 ? position : RienMontre;
-    const int nonProuveApres = c.Etat == 2 ? p : RienMontre;
-    if (masquesNonProuveesTenus && nonProuveApres != nonProuveAvant) {
-        if (nonProuveAvant == RienMontre && nonProuveApres >= 0) {
-            for (int code = 0; code < 3; ++code)
-                masquesNonProuvees[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |=
-                    std::uint64_t{1} << nonProuveApres;
-        } else {
-            masquesNonProuveesTenus = false;
-        }
-    }
-    if (apres == avant)
-        return true;
-    // The masks of what given and proven cells show: a symbol newly shown
-    // joins its units' masks; any other change has them made again.
-    const int prouveAvant = horsAvant ? RienMontre : position;
-    const int prouveApres = horsApres ? RienMontre : p;
-    if (masquesMotTenus && prouveApres != prouveAvant) {
-        if (prouveAvant == RienMontre && prouveApres >= 0) {
-            for (int code = 0; code < 3; ++code)
-                masquesMot[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1}
-                                                                                                 << prouveApres;
-        } else {
-            masquesMotTenus = false;
-        }
-    }
-    return true;
+    // The masks of the unproven entries' symbols, and of what given and
+    // proven cells show.
+    suivreMasques(*this, masquesNonProuvees, masquesNonProuveesTenus, index, etat == 2 ? position : RienMontre,
+                  c.Etat == 2 ? p : RienMontre);
+    suivreMasques(*this, masquesMot, masquesMotTenus, index, horsAvant ? RienMontre : position,
+                  horsApres ? RienMontre : p);
 }
 
 void Contexte::lireMontreMode2()

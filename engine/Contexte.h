@@ -9,6 +9,7 @@
 #include "engine/Techniques.h"
 
 #include <QString>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -122,8 +123,33 @@ struct Contexte
     // After a value was stored in the cell `index`, which had the state
     // `etat` and the value at `position` before: brings the last reading up
     // to date, as lireMontre would now see the board in mode `modeLu`.
-    // Returns true.
-    bool suivreEcriture(int index, qint32 etat, int position);
+    void suivreEcriture(int index, qint32 etat, int position);
+    // What a cell of state `etat` and value at `position` shows in mode 3 or
+    // not, as `montre` holds it, without a branch: given and proven cells
+    // show their value, unproven entries only in mode 3.
+    static int vu(qint32 etat, int position, bool mode3)
+    {
+        const int visible = (static_cast<quint32>(etat) <= 1) | ((etat == 2) & mode3);
+        return position | (visible - 1);
+    }
+    // Adds the symbol at `position` (if it is one) to the masks of the units
+    // of the cell `index` (masks by code * n + numero - 1).
+    void ajouterAuxUnites(std::uint64_t *masques, int index, int position) const
+    {
+        if (position < 0)
+            return;
+        for (int code = 0; code < 3; ++code)
+            masques[static_cast<std::size_t>(code * n + geo.numero(index, code) - 1)] |= std::uint64_t{1} << position;
+    }
+    // Calls f(Index) for the cells of `bits` (bits Index - 1 of two words),
+    // in Index order.
+    template <typename F>
+    static void pourLesCases(const std::uint64_t (&bits)[2], F f)
+    {
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t m = bits[w]; m; m &= m - 1)
+                f(64 * w + std::countr_zero(m) + 1);
+    }
     // The reading of mode 3 turned into that of mode 2: no value nor state
     // has changed since, but through suivreEcriture.
     void lireMontreMode2();

@@ -67,9 +67,6 @@ void montresParUniteMot(const Contexte &ctx, std::uint64_t *masques)
     }
 }
 
-} // namespace
-
-namespace {
 // a when oui, else b, without a branch: the fields of a board's cells follow
 // no pattern a processor could predict, and the compiler may otherwise
 // branch on them.
@@ -266,9 +263,8 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
         }
     };
     if (ctx.voisinage) {
+        Contexte::pourLesCases(ctx.revoirBits, revoir);
         for (int w = 0; w < 2; ++w) {
-            for (std::uint64_t m = ctx.revoirBits[w]; m; m &= m - 1)
-                revoir(64 * w + std::countr_zero(m) + 1);
             ctx.revusBits[w] = ctx.revoirBits[w];
             ctx.revoirBits[w] = 0;
         }
@@ -528,12 +524,8 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                         std::fill(ctx.masquesNonProuvees.begin(), ctx.masquesNonProuvees.end(), 0);
                         for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
                             const int i = ctx.horsProuvees[static_cast<std::size_t>(k)];
-                            const int p = ctx.montre[static_cast<std::size_t>(i)];
-                            if (p < 0)
-                                continue;
-                            for (int code = 0; code < 3; ++code)
-                                ctx.masquesNonProuvees[static_cast<std::size_t>(code * ctx.n + ctx.geo.numero(i, code)
-                                                                                - 1)] |= std::uint64_t{1} << p;
+                            ctx.ajouterAuxUnites(ctx.masquesNonProuvees.data(), i,
+                                                 ctx.montre[static_cast<std::size_t>(i)]);
                         }
                         ctx.masquesNonProuveesTenus = true;
                     }

@@ -6,7 +6,6 @@
 #include "engine/Evaluation.h"
 #include "engine/Suppositions.h"
 
-#include <bit>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,10 +68,6 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
         // objects, and each evaluation reads again what they show, exactly
         // as Evaluation does with a view of its own.
         std::optional<moteur::Contexte> vue;
-        // Whether the view's reading of what the cells show was kept up to
-        // date through the last writes, which the next evaluation then need
-        // not read again.
-        bool lectureTenue = false;
         bool sansVue = false;
         std::vector<qint16> aEcrire(static_cast<std::size_t>(nn) + 1);
         const auto evaluer = [&]() -> qint16 {
@@ -85,21 +80,22 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                     sansVue = true;
                     return 0;
                 }
-                // The view has just read the board, as Evaluation's own
-                // view has.
-                lectureTenue = true;
             }
             if (sansVue)
                 return Evaluation(jeu, grille, 2, false, memoire);
             vue->memoire = memoire;
-            vue->montreNeuf = lectureTenue;
+            // The view read the board when made, as Evaluation's own view
+            // does, and follows every value written since: the evaluation
+            // need not read it again.
+            vue->montreNeuf = true;
             return moteur::evaluer(*vue, 2, false);
         };
         const auto ecrire = [&](ClsPos &c, QChar v) {
             const qint32 etat = c.Etat;
             const int position = c.positionValeur();
             ecrireDeduit(jeu.symboles, c, v);
-            lectureTenue = lectureTenue && vue->suivreEcriture(c.Index, etat, position);
+            if (vue)
+                vue->suivreEcriture(c.Index, etat, position);
         };
         for (bool premier = true;; premier = false) {
             if (premier && evaluee)
@@ -109,7 +105,6 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             if (resultat == -1)
                 return;
             bool ecrit = false;
-            lectureTenue = vue.has_value();
             // The writes change cells, never the board's references.
             const std::shared_ptr<ClsPos> *cases = grille.data();
             // The cells to write, in Index order, found first without a
@@ -135,12 +130,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             if (vue && vue->ecrituresRevues) {
                 // Only the cells the evaluation visited again may need one.
                 ClsPos *const *cellules = vue->cases.data();
-                for (int w = 0; w < 2; ++w) {
-                    for (std::uint64_t m = vue->revusBits[w]; m; m &= m - 1) {
-                        const int i = 64 * w + std::countr_zero(m) + 1;
-                        lister(*cellules[i], i);
-                    }
-                }
+                moteur::Contexte::pourLesCases(vue->revusBits, [&](int i) { lister(*cellules[i], i); });
             } else if (vue) {
                 // The view holds every cell.
                 ClsPos *const *cellules = vue->cases.data();
