@@ -282,6 +282,45 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
     return unARemplirLu;
 }
 
+// The symbols every unit shows in the pass, on boards of 64 symbols or
+// fewer, from the masks kept with the view where they still hold: those of
+// the given and proven cells, and in mode 3 those of the unproven entries
+// or'ed with them.
+const std::uint64_t *masquesDeLaPasse(Contexte &ctx, bool mode3)
+{
+    if (!ctx.masquesMotTenus) {
+        // What the reading shows but the unproven entries of mode 3.
+        int *montre = ctx.montre.data();
+        const qint16 *liste = ctx.horsProuvees.data();
+        if (mode3) {
+            for (int k = 0; k < ctx.nbHorsProuvees; ++k)
+                montre[liste[k]] = RienMontre;
+        }
+        montresParUniteMot(ctx, ctx.masquesMot.data());
+        ctx.masquesMotTenus = true;
+        if (mode3) {
+            for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
+                const ClsPos &c = ctx[liste[k]];
+                if (c.Etat == 2)
+                    montre[liste[k]] = c.positionValeur();
+            }
+        }
+    }
+    if (!mode3)
+        return ctx.masquesMot.data();
+    if (!ctx.masquesNonProuveesTenus) {
+        std::fill(ctx.masquesNonProuvees.begin(), ctx.masquesNonProuvees.end(), 0);
+        for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
+            const int i = ctx.horsProuvees[static_cast<std::size_t>(k)];
+            ctx.ajouterAuxUnites(ctx.masquesNonProuvees.data(), i, ctx.montre[static_cast<std::size_t>(i)]);
+        }
+        ctx.masquesNonProuveesTenus = true;
+    }
+    for (std::size_t k = 0; k < ctx.masquesMode3.size(); ++k)
+        ctx.masquesMode3[k] = ctx.masquesMot[k] | ctx.masquesNonProuvees[k];
+    return ctx.masquesMode3.data();
+}
+
 bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidat)
 {
     // Emptied first, keeping their storage for this pass's texts: the loop
@@ -495,43 +534,12 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // On boards of 64 symbols or fewer the masks are single words and
             // ListePossibles is done in place, as listePossibles does it.
             const bool mot = ctx.n <= 64;
-            const std::uint64_t *montresMot = mode3 ? ctx.masquesMode3.data() : ctx.masquesMot.data();
+            const std::uint64_t *montresMot = nullptr;
             if (!VpSuite) {
                 if (!mot)
                     montresParUnite(ctx, ctx.masques);
-                else if (!mode3) {
-                    if (!ctx.masquesMotTenus) {
-                        montresParUniteMot(ctx, ctx.masquesMot.data());
-                        ctx.masquesMotTenus = true;
-                    }
-                } else {
-                    // What the given and proven cells show, kept for the next
-                    // passes in mode 2, and the unproven entries.
-                    if (!ctx.masquesMotTenus) {
-                        int *montre = ctx.montre.data();
-                        const qint16 *liste = ctx.horsProuvees.data();
-                        for (int k = 0; k < ctx.nbHorsProuvees; ++k)
-                            montre[liste[k]] = RienMontre;
-                        montresParUniteMot(ctx, ctx.masquesMot.data());
-                        ctx.masquesMotTenus = true;
-                        for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
-                            const ClsPos &c = ctx[liste[k]];
-                            if (c.Etat == 2)
-                                montre[liste[k]] = c.positionValeur();
-                        }
-                    }
-                    if (!ctx.masquesNonProuveesTenus) {
-                        std::fill(ctx.masquesNonProuvees.begin(), ctx.masquesNonProuvees.end(), 0);
-                        for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
-                            const int i = ctx.horsProuvees[static_cast<std::size_t>(k)];
-                            ctx.ajouterAuxUnites(ctx.masquesNonProuvees.data(), i,
-                                                 ctx.montre[static_cast<std::size_t>(i)]);
-                        }
-                        ctx.masquesNonProuveesTenus = true;
-                    }
-                    for (std::size_t k = 0; k < ctx.masquesMode3.size(); ++k)
-                        ctx.masquesMode3[k] = ctx.masquesMot[k] | ctx.masquesNonProuvees[k];
-                }
+                else
+                    montresMot = masquesDeLaPasse(ctx, mode3);
                 ctx.toutesChangees();
             }
             // Whether some empty cell has a deduced symbol once the loop is
