@@ -1,10 +1,11 @@
 #include "engine/Contexte.h"
 #include "common/Erreur.h"
+#include "engine/Representation.h"
 
 #include <algorithm>
 
 #include <bit>
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -332,7 +333,7 @@ inline char16_t plie(char16_t u)
     return QChar(u).toCaseFolded().unicode();
 }
 
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
 inline __m128i huit(const char16_t *p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
@@ -400,7 +401,7 @@ bool contientSansCasse(QStringView texte, QStringView cherche)
         // excluded.
         const char16_t *p = t + j;
         const char16_t *const fin = t + (n - m) + j + 1;
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
         // Eight places at a time, all of them within the text; the places
         // left are found among the last eight before fin, read again, when
         // the text has eight there.

@@ -6,6 +6,7 @@
 // sets, never texts.
 #include "board/EtatJeu.h"
 #include "engine/Evaluation.h"
+#include "engine/Representation.h"
 #include "engine/Techniques.h"
 
 #include <QString>
@@ -67,6 +68,9 @@ struct Contexte
     // every text it could record is there.
     std::vector<char> uniteChangee;// by code * n + numero - 1
     MemoirePasse1 *memoire = nullptr;
+    // The representation the unit checks and the patterns use (tests force
+    // one; the program lets the engine choose).
+    Representation representation = Representation::Automatique;
     // Set by the caller when nothing has changed since `montre` was read in
     // mode `modeLu`: the first pass of the next evaluation need not read it.
     bool montreNeuf = false;

@@ -2,6 +2,7 @@
 // in the same n cover units.
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
+#include "engine/Representation.h"
 
 #include <algorithm>
 #include <array>
@@ -557,7 +558,7 @@ bool nxn(Contexte &ctx)
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.NxN"), [&] {
         const int n = ctx.n;
-        if (n <= 64) {
+        if (representationPour(n, ctx.representation) != Representation::General) {
             change = nxnMot(ctx);
             return;
         }

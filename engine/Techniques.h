@@ -1,5 +1,6 @@
 #pragma once
 #include "board/EtatJeu.h"
+#include "engine/Representation.h"
 
 #include <vector>
 
@@ -43,7 +44,8 @@ void Explique(EtatJeu &jeu, ClsPos &cellule, const QString &texte);
 void ListePossibles(EtatJeu &jeu, qint16 index, Grille &grille);
 // The unit check on one unit filled by GetSerie: hidden singles, locked
 // candidates, hidden then naked subsets.  True when a candidate was removed.
-bool TestSerie(EtatJeu &jeu, Serie &serie, qint32 code, Grille &grille);
+bool TestSerie(EtatJeu &jeu, Serie &serie, qint32 code, Grille &grille,
+               Representation representation = Representation::Automatique);
 // Removes the symbol from the cells of unit (code, numero) that are not among
 // `places`, with the text "Le <symbole><texteUnite> se trouve dans les cases
 // ...".  True when some cell lost it.
@@ -51,7 +53,7 @@ bool Inference(EtatJeu &jeu, qint32 code, qint16 numero, const QString &symbole,
                const std::vector<ClsPos *> &places, Grille &grille, const QString &texteUnite);
 // Row, column and box patterns over the whole board.  True when a candidate
 // was removed.
-bool NxN(EtatJeu &jeu, Grille &grille);
+bool NxN(EtatJeu &jeu, Grille &grille, Representation representation = Representation::Automatique);
 // True when a cell of the unit shows the symbol.
 bool IsLocated(EtatJeu &jeu, const Serie &serie, const QString &symbole);
 // "-7-3-3" gives "-3-7": the numbers in ascending order, each once.

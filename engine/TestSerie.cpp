@@ -6,11 +6,12 @@
 // and Explique copies it into the cell.
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
+#include "engine/Representation.h"
 
 #include <array>
 #include <cstring>
 #include <type_traits>
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -20,7 +21,7 @@ namespace {
 
 using Mot = std::uint64_t;
 
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
 // Boards of 16 symbols or fewer: one word of 16 bits a cell or a symbol, the
 // 16 words of a unit in two vectors.
 __m128i charger(const void *p)
@@ -328,7 +329,7 @@ inline bool inferenceMot(Contexte &ctx, qint32 code, qint16 numero, int position
     const Geometrie &geo = ctx.geo;
     const qint16 *unite = geo.unite(code, numero);
     Mot avec = 0;
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
     if constexpr (Seize) {
         // The candidates of the unit as 16 words; the shift puts the
         // symbol's bit at the top of each, where the signed packing keeps it.
@@ -451,7 +452,7 @@ template <bool Seize>
     Mot possibles[64];
     Mot montrees = 0;
     Mot plusieurs = 0;
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
     constexpr bool seize = Seize;
     // On boards of 16 symbols or fewer, the candidates and the places are
     // kept as words of 16 bits only.
@@ -485,7 +486,7 @@ template <bool Seize>
     const auto possible = [&](int k) -> Mot { return possibles[k]; };
     const auto garder = [&](int k, Mot P) { possibles[k] = P; };
 #endif
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
     if (seize) {
         // Boards of 16 symbols or fewer: the candidates of every cell fit in
         // 16 bits, and the cells of a unit in 16 lanes.  Lane k of `mots`
@@ -613,7 +614,7 @@ template <bool Seize>
 
     Mot avecListe = 0;
     const Mot *voisins = ctx.geo.voisinsDe(code, numero);
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
     if (seize) {
         // Step 1 on every symbol at once: the symbols of one place, those of
         // two places or more, and among these the ones whose places all lie
@@ -719,7 +720,7 @@ template <bool Seize>
             expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
         }
     };
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
     if (seize) {
         // Each symbol's sequence, the later symbols with the same places,
         // compared all at once: m holds k and the later symbols with lists.
@@ -801,14 +802,14 @@ template <bool Seize>
     // and makes none.  They are taken again whenever a cell loses
     // candidates, since that may be one of them.
     Mot passees = 0;
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
     // A cell whose candidates no later cell has finds no other cell like
     // it: only the others are visited, mostly none.  `aVisiter` is found
     // again whenever a cell loses candidates.
     Mot aVisiter = seize ? doubles(mots, n) : 0;
 #endif
     for (Mot mk = plusieurs; mk; mk &= mk - 1) {
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
         if (seize) {
             const Mot v = mk & aVisiter;
             if (v == 0)
@@ -824,7 +825,7 @@ template <bool Seize>
         Mot egales = bit(k);
         int nb = 1;
         Mot passer = 0;
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
         if (seize) {
             // The later cells whose candidates are P, compared all at once:
             // the same as those found below among the places.
@@ -865,7 +866,7 @@ template <bool Seize>
         // The cells that lose a candidate: those whose candidates are not P
         // but share some with it, in rank order.
         Mot perdent = 0;
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
         if (seize)
             perdent = communs(mots, P) & ~egaux(mots, P);
         else
@@ -873,7 +874,7 @@ template <bool Seize>
             for (int m = 0; m < n; ++m)
                 if (possibles[m] != P && (possibles[m] & P) != 0)
                     perdent |= bit(m);
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
         const bool perte = perdent != 0;
 #endif
         for (; perdent; perdent &= perdent - 1) {
@@ -891,7 +892,7 @@ template <bool Seize>
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         }
-#if defined(__SSE2__)
+#if SUDOKU_SSE2
         if (seize && perte)
             aVisiter = doubles(mots, n);
 #endif
@@ -910,8 +911,10 @@ template <bool Seize>
     bool change = false;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
         ctx.uniteChangee[static_cast<std::size_t>(code * ctx.n + numero - 1)] = 0;
-#if defined(__SSE2__)
-        change = ctx.n <= 16 ? uniteMot<true>(ctx, code, numero) : uniteMot<false>(ctx, code, numero);
+#if SUDOKU_SSE2
+        change = representationPour(ctx.n, ctx.representation) == Representation::Voies16
+                     ? uniteMot<true>(ctx, code, numero)
+                     : uniteMot<false>(ctx, code, numero);
 #else
         change = uniteMot<false>(ctx, code, numero);
 #endif
@@ -1034,7 +1037,8 @@ template <bool Seize>
 
 bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
 {
-    return ctx.n <= 64 ? testSerieMot(ctx, code, numero) : testSerieGeneral(ctx, code, numero);
+    return representationPour(ctx.n, ctx.representation) == Representation::General ? testSerieGeneral(ctx, code, numero)
+                                                                                     : testSerieMot(ctx, code, numero);
 }
 
 } // namespace moteur

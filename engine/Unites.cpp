@@ -117,7 +117,7 @@ void ListePossibles(EtatJeu &jeu, qint16 index, Grille &grille)
     });
 }
 
-bool TestSerie(EtatJeu &jeu, Serie &serie, qint32 code, Grille &grille)
+bool TestSerie(EtatJeu &jeu, Serie &serie, qint32 code, Grille &grille, Representation representation)
 {
     bool change = false;
     piege(jeu.dialogues, QStringLiteral("FRMSudoku.TestSerie"), [&] {
@@ -126,6 +126,7 @@ bool TestSerie(EtatJeu &jeu, Serie &serie, qint32 code, Grille &grille)
         const ClsPos &premiere = *serie[1];
         const qint16 numero = code == Unite::Colonne ? premiere.Colonne : code == Unite::Ligne ? premiere.Ligne : premiere.Carre;
         Contexte ctx(jeu, grille);
+        ctx.representation = representation;
         change = testSerie(ctx, code, numero);
     });
     return change;
@@ -148,11 +149,12 @@ bool Inference(EtatJeu &jeu, qint32 code, qint16 numero, const QString &symbole,
     return change;
 }
 
-bool NxN(EtatJeu &jeu, Grille &grille)
+bool NxN(EtatJeu &jeu, Grille &grille, Representation representation)
 {
     bool change = false;
     piege(jeu.dialogues, QStringLiteral("FRMSudoku.NxN"), [&] {
         Contexte ctx(jeu, grille);
+        ctx.representation = representation;
         change = nxn(ctx);
     });
     return change;
