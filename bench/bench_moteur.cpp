@@ -8,7 +8,7 @@
 // are settled by a first evaluation, so every iteration does the same work.
 //
 //   build/bench/bench_moteur --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-#include "board/Plateau.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Evaluation.h"
 
