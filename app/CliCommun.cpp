@@ -77,7 +77,7 @@ void construirePlateau(PlateauCli &plateau, const QString &symboles)
 void construirePlateau(PlateauCli &plateau, const Symboles &symboles, Grille anciennes)
 {
     construireGrille(plateau.jeu, symboles, std::move(anciennes));
-    plateau.jeu.VgMode = 1;
+    plateau.jeu.VgMode = Mode::Saisie;
 }
 
 namespace {
@@ -96,12 +96,12 @@ void lireCases(const Symboles &symboles, const QString &grille, Charger charger)
     const bool zeroVide = symboles.position(u'0') < 0;
     for (qsizetype i = 1; i <= nb; ++i) {
         const QChar c = formeFichier ? grille.at(2 * (i - 1)) : grille.at(i - 1);
-        qint32 etat = 0;
+        EtatCase etat = EtatCase::Donnee;
         if (formeFichier) {
             const QChar e = grille.at(2 * (i - 1) + 1);
             if (e < u'0' || e > u'3')
                 throw ErreurCli{u"État « %1 » de la case %2 incorrect : 0, 1, 2 ou 3 attendu."_s.arg(e).arg(i)};
-            etat = e.unicode() - u'0';
+            etat = etatCase(e.unicode() - u'0');
         }
         const bool vide = formeFichier ? c == u' ' : (c == u'.' || (c == u'0' && zeroVide));
         if (!vide && symboles.position(c) < 0)
@@ -126,13 +126,13 @@ QString texteCaractere(QChar c)
 
 void verifierGrille(const Symboles &symboles, const QString &grille)
 {
-    lireCases(symboles, grille, [](qsizetype, bool, QChar, qint32) {});
+    lireCases(symboles, grille, [](qsizetype, bool, QChar, EtatCase) {});
 }
 
 void chargerGrille(PlateauCli &plateau, const QString &grille)
 {
     EtatJeu &jeu = plateau.jeu;
-    lireCases(jeu.symboles, grille, [&](qsizetype i, bool vide, QChar c, qint32 etat) {
+    lireCases(jeu.symboles, grille, [&](qsizetype i, bool vide, QChar c, EtatCase etat) {
         ClsPos &cellule = *jeu.VmGrille[static_cast<std::size_t>(i)];
         // An empty cell of a new board holds no value (a null one) in the
         // state given already: loading it would change nothing.
@@ -195,7 +195,7 @@ QJsonObject caseJson(const ClsPos &cellule)
         explications.append(textes.last());
     return QJsonObject{
         {u"Index"_s, cellule.Index},
-        {u"Etat"_s, cellule.Etat},
+        {u"Etat"_s, nombre(cellule.Etat)},
         {u"ValeurSaisie"_s, cellule.ValeurSaisie()},
         {u"Possible"_s, cellule.PossibleTexte()},
         {u"SolutionSure"_s, cellule.SolutionSureTexte()},

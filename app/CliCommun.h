@@ -76,6 +76,12 @@ void lireGrille(Arguments &arguments, PlateauCli &plateau);
 // The help lines of the grid sources, for the commands' help texts.
 QString aideSourcesGrille();
 
+// A cell's state and a mode as the commands read and write them: their
+// numbers, those of the game file.
+constexpr qint32 nombre(EtatCase etat) { return static_cast<qint32>(etat); }
+constexpr qint32 nombre(Mode mode) { return static_cast<qint32>(mode); }
+constexpr EtatCase etatCase(qint32 nombre) { return static_cast<EtatCase>(nombre); }
+
 // One cell as the JSON of the commands: Index, Etat, ValeurSaisie, Possible,
 // SolutionSure, SolutionPoss and Explications (the texts in order, without
 // their CR LF).

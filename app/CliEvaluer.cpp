@@ -17,18 +17,18 @@ int commandeEvaluer(Arguments &arguments)
     const QString texteMode = arguments.option(u"--mode"_s).value_or(u"2"_s);
     if (texteMode != u"1"_s && texteMode != u"2"_s)
         throw ErreurCli{u"Mode incorrect : « %1 » (1 ou 2 attendu)."_s.arg(texteMode)};
-    const qint32 mode = texteMode.toInt();
+    const Mode mode = texteMode == u"1"_s ? Mode::Saisie : Mode::Jeu;
 
     PlateauCli plateau;
     lireGrille(arguments, plateau);
     EtatJeu &jeu = plateau.jeu;
     jeu.VgMode = mode;
-    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == 1 ? 1 : 2, false);
+    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == Mode::Saisie ? 1 : 2, false);
 
     signalerPieges(plateau);
     ecrireJson(QJsonObject{
         {u"resultat"_s, resultat},
-        {u"mode"_s, jeu.VgMode},
+        {u"mode"_s, nombre(jeu.VgMode)},
         {u"cases"_s, casesJson(jeu.VmGrille)},
     });
     return 0;

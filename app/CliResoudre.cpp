@@ -61,7 +61,7 @@ QString grilleFichier(const Grille &grille)
     for (std::size_t i = 1; i < grille.size(); ++i) {
         const QString &v = grille[i]->ValeurSaisie();
         texte += v.isEmpty() ? QChar(u' ') : v.at(0);
-        texte += QString::number(grille[i]->Etat);
+        texte += QString::number(nombre(grille[i]->Etat));
     }
     return texte;
 }

@@ -65,25 +65,25 @@ std::vector<std::unique_ptr<Partie>> preparer(const QString &base, int nombre, E
             ClsPos &c = *p->jeu.VmGrille[static_cast<std::size_t>(i)];
             const QChar v = g.at(i - 1);
             if (v != u'.') {
-                c.Load(QString(v), 0);
+                c.Load(QString(v), EtatCase::Donnee);
                 continue;
             }
             const QString juste(sol.at(i - 1));
             const int tirage = static_cast<int>(hasard.bounded(100));
             if (etape == Etape::Moitie && tirage < 50)
-                c.Load(juste, 1);
+                c.Load(juste, EtatCase::VideOuProuvee);
             else if (etape == Etape::Entrees) {
                 if (tirage < 25)
-                    c.Load(juste, 1);
+                    c.Load(juste, EtatCase::VideOuProuvee);
                 else if (tirage < 45)
-                    c.Load(juste, 2);
+                    c.Load(juste, EtatCase::NonProuvee);
                 else if (tirage < 50)
-                    c.Load(QString(alphabet.at(static_cast<int>(hasard.bounded(n)))), 2);
+                    c.Load(QString(alphabet.at(static_cast<int>(hasard.bounded(n)))), EtatCase::NonProuvee);
                 else if (tirage < 53)
-                    c.Load(QString(alphabet.at(static_cast<int>(hasard.bounded(n)))), 3);
+                    c.Load(QString(alphabet.at(static_cast<int>(hasard.bounded(n)))), EtatCase::Fausse);
             }
         }
-        p->jeu.VgMode = 2;
+        p->jeu.VgMode = Mode::Jeu;
         Evaluation(p->jeu, p->jeu.VmGrille, 2, false);
         parties.push_back(std::move(p));
     }

@@ -131,9 +131,9 @@ void Contexte::lireMontre()
 {
     masquesMotTenus = false;
     masquesNonProuveesTenus = false;
-    boucleTenue = 0;
+    boucleTenue = Boucle::Aucune;
     oublierARevoir();
-    const bool mode3 = jeu.VgMode == 3;
+    const bool mode3 = jeu.VgMode == Mode::SecondePasse;
     modeLu = jeu.VgMode;
     horsProuvees.resize(static_cast<std::size_t>(nbCases));
     qint16 *liste = horsProuvees.data();
@@ -146,9 +146,9 @@ void Contexte::lireMontre()
     for (int i = 1; i <= fin; ++i, ++c, ++m) {
         // Without branches: the states of a board's cells follow no pattern
         // a processor could predict.
-        const qint32 etat = (*c)->Etat;
-        const bool prouve = static_cast<quint32>(etat) <= 1;
-        const bool nonProuvee = etat == 2;
+        const EtatCase etat = (*c)->Etat;
+        const bool prouve = estProuvee(etat);
+        const bool nonProuvee = etat == EtatCase::NonProuvee;
         const int p = (*c)->positionValeur();
         nonProuvees += nonProuvee;
         remplies += prouve & (p != -1);
@@ -179,15 +179,15 @@ void suivreMasques(const Contexte &ctx, std::vector<std::uint64_t> &masques, boo
 }
 } // namespace
 
-void Contexte::suivreEcriture(int index, qint32 etat, int position)
+void Contexte::suivreEcriture(int index, EtatCase etat, int position)
 {
     const std::size_t i = static_cast<std::size_t>(index);
     const ClsPos &c = *cases[i];
     const int p = c.positionValeur();
     const int avant = montre[i];
-    const int apres = vu(c.Etat, p, modeLu == 3);
-    const bool horsAvant = static_cast<quint32>(etat) > 1;
-    const bool horsApres = static_cast<quint32>(c.Etat) > 1;
+    const int apres = vu(c.Etat, p, modeLu == Mode::SecondePasse);
+    const bool horsAvant = !estProuvee(etat);
+    const bool horsApres = !estProuvee(c.Etat);
     if (horsAvant | horsApres) {
         // The list of the cells neither given nor proven, in Index order.
         qint16 *liste = horsProuvees.data();
@@ -202,12 +202,12 @@ void Contexte::suivreEcriture(int index, qint32 etat, int position)
                 --nbHorsProuvees;
             }
         }
-        nbNonProuvees += int{c.Etat == 2} - int{etat == 2};
+        nbNonProuvees += int{c.Etat == EtatCase::NonProuvee} - int{etat == EtatCase::NonProuvee};
         nonProuveLu = nbNonProuvees != 0;
     }
     prouveesRemplies += int{!horsApres & (p != -1)} - int{!horsAvant & (position != -1)};
     montre[i] = apres;
-    if (boucleTenue && voisinage) {
+    if (boucleTenue != Boucle::Aucune && voisinage) {
         if (apres == avant) {
             // The cell's own value changed.
             revoirBits[(index - 1) >> 6] |= std::uint64_t{1} << ((index - 1) & 63);
@@ -216,7 +216,7 @@ void Contexte::suivreEcriture(int index, qint32 etat, int position)
             revoirBits[0] |= voisinage[2 * index];
             revoirBits[1] |= voisinage[2 * index + 1];
         }
-    } else if (boucleTenue) {
+    } else if (boucleTenue != Boucle::Aucune) {
         // Listed once each, without a branch on whether a cell already is.
         qint16 *liste = aRevoir.data();
         char *dans = dansARevoir.data();
@@ -241,8 +241,9 @@ void Contexte::suivreEcriture(int index, qint32 etat, int position)
     }
     // The masks of the unproven entries' symbols, and of what given and
     // proven cells show.
-    suivreMasques(*this, masquesNonProuvees, masquesNonProuveesTenus, index, etat == 2 ? position : RienMontre,
-                  c.Etat == 2 ? p : RienMontre);
+    suivreMasques(*this, masquesNonProuvees, masquesNonProuveesTenus, index,
+                  etat == EtatCase::NonProuvee ? position : RienMontre,
+                  c.Etat == EtatCase::NonProuvee ? p : RienMontre);
     suivreMasques(*this, masquesMot, masquesMotTenus, index, horsAvant ? RienMontre : position,
                   horsApres ? RienMontre : p);
 }
@@ -252,23 +253,23 @@ void Contexte::lireMontreMode2()
     // Only the unproven entries show differently.
     for (int k = 0; k < nbHorsProuvees; ++k) {
         const int i = horsProuvees[static_cast<std::size_t>(k)];
-        if (cases[static_cast<std::size_t>(i)]->Etat == 2)
+        if (cases[static_cast<std::size_t>(i)]->Etat == EtatCase::NonProuvee)
             montre[static_cast<std::size_t>(i)] = RienMontre;
     }
-    modeLu = 2;
+    modeLu = Mode::Jeu;
 }
 
 void Contexte::lireMontreMode3()
 {
-    if (modeLu == 2 && jeu.VgMode == 3) {
+    if (modeLu == Mode::Jeu && jeu.VgMode == Mode::SecondePasse) {
         // Only the unproven entries show differently.
         for (int k = 0; k < nbHorsProuvees; ++k) {
             const int i = horsProuvees[static_cast<std::size_t>(k)];
             const ClsPos &c = *cases[static_cast<std::size_t>(i)];
-            if (c.Etat == 2)
+            if (c.Etat == EtatCase::NonProuvee)
                 montre[static_cast<std::size_t>(i)] = c.positionValeur();
         }
-        modeLu = 3;
+        modeLu = Mode::SecondePasse;
         return;
     }
     lireMontre();

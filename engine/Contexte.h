@@ -74,8 +74,8 @@ struct Contexte
     // Set by the caller when nothing has changed since `montre` was read in
     // mode `modeLu`: the first pass of the next evaluation need not read it.
     bool montreNeuf = false;
-    qint32 modeLu = 0;
-    // Whether that reading met an unproven entry (state 2), and how many.
+    Mode modeLu = Mode::SansGrille;
+    // Whether that reading met an unproven entry, and how many.
     bool nonProuveLu = false;
     int nbNonProuvees = 0;
     // Scratch of the patterns, kept from one call to the next.
@@ -127,13 +127,13 @@ struct Contexte
     // After a value was stored in the cell `index`, which had the state
     // `etat` and the value at `position` before: brings the last reading up
     // to date, as lireMontre would now see the board in mode `modeLu`.
-    void suivreEcriture(int index, qint32 etat, int position);
-    // What a cell of state `etat` and value at `position` shows in mode 3 or
-    // not, as `montre` holds it, without a branch: given and proven cells
-    // show their value, unproven entries only in mode 3.
-    static int vu(qint32 etat, int position, bool mode3)
+    void suivreEcriture(int index, EtatCase etat, int position);
+    // What a cell of state `etat` and value at `position` shows in the second
+    // pass or not, as `montre` holds it, without a branch: given and proven
+    // cells show their value, unproven entries only in the second pass.
+    static int vu(EtatCase etat, int position, bool mode3)
     {
-        const int visible = (static_cast<quint32>(etat) <= 1) | ((etat == 2) & mode3);
+        const int visible = estProuvee(etat) | ((etat == EtatCase::NonProuvee) & mode3);
         return position | (visible - 1);
     }
     // Adds the symbol at `position` (if it is one) to the masks of the units
@@ -158,7 +158,7 @@ struct Contexte
     // has changed since, but through suivreEcriture.
     void lireMontreMode2();
     // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
-    bool versSure() const { return jeu.VgMode == 1 || jeu.VgMode == 2; }
+    bool versSure() const { return jeu.VgMode == Mode::Saisie || jeu.VgMode == Mode::Jeu; }
 
     // Scratch of the unit check's texts, written in place and handed to
     // Explique as views, kept from one call to the next.
@@ -180,15 +180,16 @@ struct Contexte
     // masquesNonProuveesTenus.
     std::vector<std::uint64_t> masquesNonProuvees;
     bool masquesNonProuveesTenus = false;
-    // 2 (or 3) when every cell not listed in `aRevoir` has the fields that
-    // the first cell loop of a first pass in mode 2 (of a second pass, in
-    // mode 3) would give it on `montre` as it stands in that mode, with no
-    // explanation and some candidate; in mode 2, no empty cell among them
-    // has a deduced symbol either.  The last evaluation ended on that loop,
-    // and since then only values written through suivreEcriture changed,
-    // whose cells (and, when they show differently, their units' cells) are
-    // listed.  0 otherwise.
-    int boucleTenue = 0;
+    // PremierePasse (or SecondePasse) when every cell not listed in
+    // `aRevoir` has the fields that the first cell loop of a first pass in
+    // play (of a second pass) would give it on `montre` as it stands in that
+    // mode, with no explanation and some candidate; in play, no empty cell
+    // among them has a deduced symbol either.  The last evaluation ended on
+    // that loop, and since then only values written through suivreEcriture
+    // changed, whose cells (and, when they show differently, their units'
+    // cells) are listed.  Aucune otherwise.
+    enum class Boucle { Aucune, PremierePasse, SecondePasse };
+    Boucle boucleTenue = Boucle::Aucune;
     // Whether some empty cell was given a deduced symbol since the unit
     // checks of the current pass began (by a unit check or a continuation
     // pass): no evaluation takes one away from an empty cell.

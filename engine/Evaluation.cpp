@@ -100,11 +100,11 @@ bool etatsGardes(const Contexte &ctx, bool sansCandidat, int &remplies)
         const int pos = c.positionValeur();
         const bool parmi = pos >= 0 && c.Possible.contient(pos);
         const bool sansSure = c.SolutionSure.isNull();
-        if (c.Etat == 2) {
+        if (c.Etat == EtatCase::NonProuvee) {
             if (!(parmi && sansSure))
                 return false;
             ++remplies;
-        } else if (c.Etat == 3 && parmi) {
+        } else if (c.Etat == EtatCase::Fausse && parmi) {
             return false;
         }
     }
@@ -160,9 +160,10 @@ bool unSansCandidat(const Contexte &ctx)
     return oui;
 }
 
-// How a pass sets the deduced symbols: to the sure symbol (modes 1 and 2,
-// the sure symbol emptied first), to the possible one with the sure symbol
-// kept (mode 3), or to the possible one with the sure symbol emptied.
+// How a pass sets the deduced symbols: to the sure symbol (grid entry and
+// play, the sure symbol emptied first), to the possible one with the sure
+// symbol kept (second pass), or to the possible one with the sure symbol
+// emptied.
 enum class Versement { Sure, PossGardantSure, Poss };
 
 // ListePossibles and the naked single of one cell on single words, p being
@@ -233,9 +234,9 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
 
 // The same loop when the cells keep what the last one gave them (in the
 // same mode) except those listed in ctx.aRevoir: only those are visited.
-// The others have a candidate; in mode 2, when empty, no deduced symbol.  In
-// mode 3 the sure symbols may have changed since: every cell is asked
-// whether it is empty with a deduced symbol.
+// The others have a candidate; in play, when empty, no deduced symbol.  In
+// the second pass the sure symbols may have changed since: every cell is
+// asked whether it is empty with a deduced symbol.
 template <Versement V>
 bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandidatLu)
 {
@@ -284,12 +285,12 @@ bool revoirCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandi
 
 // The symbols every unit shows in the pass, on boards of 64 symbols or
 // fewer, from the masks kept with the view where they still hold: those of
-// the given and proven cells, and in mode 3 those of the unproven entries
-// or'ed with them.
+// the given and proven cells, and in the second pass those of the unproven
+// entries or'ed with them.
 const std::uint64_t *masquesDeLaPasse(Contexte &ctx, bool mode3)
 {
     if (!ctx.masquesMotTenus) {
-        // What the reading shows but the unproven entries of mode 3.
+        // What the reading shows but the unproven entries of the second pass.
         int *montre = ctx.montre.data();
         const qint16 *liste = ctx.horsProuvees.data();
         if (mode3) {
@@ -301,7 +302,7 @@ const std::uint64_t *masquesDeLaPasse(Contexte &ctx, bool mode3)
         if (mode3) {
             for (int k = 0; k < ctx.nbHorsProuvees; ++k) {
                 const ClsPos &c = ctx[liste[k]];
-                if (c.Etat == 2)
+                if (c.Etat == EtatCase::NonProuvee)
                     montre[liste[k]] = c.positionValeur();
             }
         }
@@ -329,7 +330,7 @@ bool passeCasesMot(Contexte &ctx, const std::uint64_t *masques, bool &sansCandid
         ctx[i].viderExplications();
     if (ctx.versSure())
         return passeCasesMot<Versement::Sure>(ctx, masques, sansCandidat);
-    if (ctx.jeu.VgMode == 3)
+    if (ctx.jeu.VgMode == Mode::SecondePasse)
         return passeCasesMot<Versement::PossGardantSure>(ctx, masques, sansCandidat);
     return passeCasesMot<Versement::Poss>(ctx, masques, sansCandidat);
 }
@@ -486,29 +487,31 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
         // The first cell loop the evaluation ends on, by its mode (see
         // Contexte::boucleTenue), and the one the board keeps from the last
         // evaluation, if the caller vouches for the reading.
-        int finBoucle = 0;
+        Contexte::Boucle finBoucle = Contexte::Boucle::Aucune;
         // Whether the first pass visited again only the cells of revusBits.
         bool revus = false;
         if (!VpSuite)
             ctx.ecrituresRevues = false;
-        const int tenue = !VpSuite && montreNeuf ? ctx.boucleTenue : 0;
+        const Contexte::Boucle tenue = !VpSuite && montreNeuf ? ctx.boucleTenue : Contexte::Boucle::Aucune;
         if (!VpSuite)
-            ctx.boucleTenue = 0;
+            ctx.boucleTenue = Contexte::Boucle::Aucune;
         // Whether the second pass may visit only the cells listed: the first
         // one gave back the sure symbols only.
         bool revoir3 = false;
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
+            // A two-pass evaluation runs its first pass in play and its second
+            // one trusting the unproven entries.
             if (passes == 2)
-                jeu.VgMode = passe + 1;
+                jeu.VgMode = passe == 1 ? Mode::Jeu : Mode::SecondePasse;
             const bool versSure = ctx.versSure();
-            const bool mode3 = jeu.VgMode == 3;
+            const bool mode3 = jeu.VgMode == Mode::SecondePasse;
             // The first pass of a full two-pass evaluation depends only on
-            // what the cells show in mode 2 and on which cells are empty.
+            // what the cells show in play and on which cells are empty.
             const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
             if (!VpSuite && passe == 2)
                 ctx.lireMontreMode3();
-            else if (!VpSuite && passe == 1 && montreNeuf && ctx.modeLu == 3 && jeu.VgMode == 2)
+            else if (!VpSuite && passe == 1 && montreNeuf && ctx.modeLu == Mode::SecondePasse && jeu.VgMode == Mode::Jeu)
                 ctx.lireMontreMode2();
             else if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
                 ctx.lireMontre();
@@ -527,7 +530,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                     // The second pass sets every field of every cell again
                     // before reading it, except the sure symbols.
                     reprendreSures(ctx, *p);
-                    revoir3 = tenue == 3;
+                    revoir3 = tenue == Contexte::Boucle::SecondePasse;
                     continue;
                 }
             }
@@ -549,7 +552,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             // The caller vouches for the reading, and the cells keep what the
             // last evaluation's first loop gave them but where values were
             // written since.
-            const bool revoir2 = enPlace && passe == 1 && passes == 2 && tenue == 2;
+            const bool revoir2 = enPlace && passe == 1 && passes == 2 && tenue == Contexte::Boucle::PremierePasse;
             const bool revoir = revoir2 || (enPlace && passe == 2 && revoir3);
             if (!revoir && enPlace)
                 ctx.oublierARevoir();
@@ -594,7 +597,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 // grid check.
                 controleLu = enPlace;
                 if (enPlace && passes == 2)
-                    finBoucle = passe == 1 ? 2 : 3;
+                    finBoucle = passe == 1 ? Contexte::Boucle::PremierePasse : Contexte::Boucle::SecondePasse;
                 break;
             }
             // No empty cell has a deduced symbol now; only the unit checks
@@ -632,12 +635,12 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
             if (etatsGardes(ctx, sansCandidat, remplies)) {
                 resultat = resultatControle(ctx, remplies);
                 ctx.boucleTenue = finBoucle;
-                ctx.ecrituresRevues = revus && finBoucle == 2;
+                ctx.ecrituresRevues = revus && finBoucle == Contexte::Boucle::PremierePasse;
             } else {
                 resultat = grilleCheck(ctx);
             }
             if (passes == 2)
-                jeu.VgMode = 2;
+                jeu.VgMode = Mode::Jeu;
         }
     });
     return resultat;
@@ -656,33 +659,34 @@ qint16 grilleCheck(Contexte &ctx)
                 resultat = -1;
                 return;
             }
-            const qint32 etat = c.Etat;
+            const EtatCase etat = c.Etat;
             const int pos = c.positionValeur();
             const int q = pos & ~(pos >> 31);   // 0 for the empty or unknown value
             const bool parmi = (pos >= 0) & c.Possible.contient(q);
             const bool sansSure = c.SolutionSure.isNull();
-            const bool prouve = static_cast<quint32>(etat) <= 1;
-            const bool nonProuve = etat == 2;
+            const bool prouve = estProuvee(etat);
+            const bool nonProuve = etat == EtatCase::NonProuvee;
+            const bool fausse = etat == EtatCase::Fausse;
             // Most cells keep their state: a proven or given one, an
             // unproven entry among the candidates and without a sure symbol,
             // a wrong one that is still no candidate.  They are counted
             // without a branch on their state; the others take the full test.
-            if (!((nonProuve & !(parmi & sansSure)) | ((etat == 3) & parmi))) {
+            if (!((nonProuve & !(parmi & sansSure)) | (fausse & parmi))) {
                 remplies += (prouve & (pos != -1)) | (nonProuve & parmi & sansSure);
                 continue;
             }
-            if (etat == 3)
-                c.Etat = 2;
-            if (c.Etat == 2) {
+            if (fausse)
+                c.Etat = EtatCase::NonProuvee;
+            if (c.Etat == EtatCase::NonProuvee) {
                 if (!parmi)
-                    c.Etat = 3;
+                    c.Etat = EtatCase::Fausse;
                 else if (sansSure)
                     ++remplies;
                 else if (ctx.symboles.position(c.SolutionSure) == pos) {
-                    c.Etat = 1;
+                    c.Etat = EtatCase::VideOuProuvee;
                     ++remplies;
                 } else
-                    c.Etat = 3;
+                    c.Etat = EtatCase::Fausse;
             }
             if (c.Etat != etat) {
                 resultat = evaluer(ctx, 2, false);

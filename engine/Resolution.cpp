@@ -13,14 +13,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Some row, column or box of the board holds the same value twice among the
-// cells the engine trusts in mode 3 (givens, proven and unproven entries).
+// cells the engine trusts in the second pass (givens, proven and unproven
+// entries).
 bool valeurRepetee(const Grille &grille)
 {
     std::vector<Candidats> vus(3 * grille.size());
     for (std::size_t i = 1; i < grille.size(); ++i) {
         const ClsPos &c = *grille[i];
         const int p = c.positionValeur();
-        if (p < 0 || c.Etat == 3)
+        if (p < 0 || c.Etat == EtatCase::Fausse)
             continue;
         for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
             if (u >= vus.size())
@@ -91,7 +92,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
             return moteur::evaluer(*vue, 2, false);
         };
         const auto ecrire = [&](ClsPos &c, QChar v) {
-            const qint32 etat = c.Etat;
+            const EtatCase etat = c.Etat;
             const int position = c.positionValeur();
             ecrireDeduit(jeu.symboles, c, v);
             if (vue)

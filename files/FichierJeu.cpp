@@ -29,6 +29,16 @@ bool estControle(QChar c)
     return c.unicode() < 0x20;
 }
 
+// A cell's state as a grid text holds it: its number in decimal, one digit.
+QString chiffreEtat(EtatCase etat)
+{
+    return QString::number(static_cast<qint32>(etat));
+}
+EtatCase etatDuChiffre(QChar chiffre)
+{
+    return static_cast<EtatCase>(chiffre.digitValue());
+}
+
 // Lines end with CR LF; a lone CR or LF ends one too, so that a file whose
 // line ends were changed by an editor still reads.  A line end after the last
 // line adds no empty line.
@@ -106,7 +116,7 @@ QString defautGrille(const Symboles &symboles, const QString &grille)
             return u"case %1 : l'état « %2 » n'est pas un chiffre de 0 à 3"_s.arg(numero).arg(etat);
         if (valeur == u' ' || symboles.position(valeur) >= 0)
             continue;
-        if (etat == u'3' && valeur != u'-' && !estControle(valeur) && !valeur.isSurrogate())
+        if (etatDuChiffre(etat) == EtatCase::Fausse && valeur != u'-' && !estControle(valeur) && !valeur.isSurrogate())
             continue;
         return u"case %1 : « %2 » n'est ni un symbole de la grille ni un espace"_s.arg(numero).arg(valeur);
     }
@@ -219,11 +229,11 @@ TextesGrille textesGrille(const Grille &grille)
     for (std::size_t i = 1; i < grille.size(); ++i) {
         const ClsPos &cellule = *grille[i];
         const QChar c = caractereDeGrille(cellule.ValeurSaisie());
-        textes.initiale += cellule.Etat == 0 ? c : QChar(u' ');
-        textes.initiale += u'0';
+        textes.initiale += cellule.Etat == EtatCase::Donnee ? c : QChar(u' ');
+        textes.initiale += chiffreEtat(EtatCase::Donnee);
         textes.courante += c;
-        textes.courante += QString::number(cellule.Etat);
-        if (c != u' ' && cellule.Etat != 0)
+        textes.courante += chiffreEtat(cellule.Etat);
+        if (c != u' ' && cellule.Etat != EtatCase::Donnee)
             textes.valeursJoueur = true;
     }
     return textes;
@@ -234,6 +244,6 @@ void chargerGrille(Grille &grille, const QString &texte)
     for (std::size_t i = 1; i < grille.size(); ++i) {
         const QChar valeur = texte.at(qsizetype(2 * i - 2));
         const QChar etat = texte.at(qsizetype(2 * i - 1));
-        grille[i]->Load(valeur == u' ' ? QString() : QString(valeur), etat.digitValue());
+        grille[i]->Load(valeur == u' ' ? QString() : QString(valeur), etatDuChiffre(etat));
     }
 }

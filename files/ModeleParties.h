@@ -34,8 +34,8 @@ public:
 
     // Fills both lists, nothing selected; shows the list of the mode.
     void Init();
-    // Hands the choice over through VmPartie (a name typed in mode 6 makes
-    // a new stored game) and closes.
+    // Hands the choice over through VmPartie (a name typed while naming a
+    // game makes a new stored game) and closes.
     void Valide();
     // Deletes the designated stored game once the player confirmed.
     void DelPartie();

@@ -5,10 +5,10 @@ using namespace Qt::Literals::StringLiterals;
 
 void Jeu::Affiche()
 {
-    const qint32 modeAvant = VgMode;
+    const Mode modeAvant = VgMode;
     piege(dialogues, u"FRMSudoku.Affiche"_s, [&] {
         const Grille grille = VgVoirSolution ? VmSolution : VmGrille;
-        // Writing the boxes raises their change events: mode 5 tells
+        // Writing the boxes raises their change events: this mode tells
         // ChangeCase that the display, not the player, wrote them.
         VgMode = Mode::Affichage;
         for (std::size_t i = 1; i < grille.size(); ++i) {
@@ -19,7 +19,7 @@ void Jeu::Affiche()
             boite.texte = cellule.ValeurSaisie();
             boite.fond = Couleur::Blanc;
             boite.couleurTexte = Couleur::Noir;
-            if (cellule.Etat == 0 && !boite.texte.isEmpty()) {
+            if (cellule.Etat == EtatCase::Donnee && !boite.texte.isEmpty()) {
                 boite.fond = Couleur::Gris;
                 // Givens stay editable while the grid is being entered.
                 boite.lectureSeule = modeAvant != Mode::Saisie;
@@ -33,9 +33,9 @@ void Jeu::Affiche()
                     } else if (!cellule.SolutionPoss.isNull() && FRMHelp.ChkLightPoss) {
                         boite.fond = Couleur::Cyan;
                     }
-                } else if (cellule.Etat == 2 && FRMHelp.ChkForeBlue) {
+                } else if (cellule.Etat == EtatCase::NonProuvee && FRMHelp.ChkForeBlue) {
                     boite.couleurTexte = Couleur::Bleu;
-                } else if (cellule.Etat == 3 && FRMHelp.ChkForeRed) {
+                } else if (cellule.Etat == EtatCase::Fausse && FRMHelp.ChkForeRed) {
                     boite.couleurTexte = Couleur::Rouge;
                 }
             }

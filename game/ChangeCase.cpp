@@ -6,14 +6,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace Touche {
-// Windows virtual-key codes of the arrow keys.
-inline constexpr int Gauche = 37;
-inline constexpr int Haut = 38;
-inline constexpr int Droite = 39;
-inline constexpr int Bas = 40;
-}
-
 void Jeu::Form_KeyDown(int KeyCode, int /*Shift*/)
 {
     Deplacement(KeyCode);

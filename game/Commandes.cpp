@@ -33,7 +33,7 @@ void Jeu::Form_QueryUnload()
 void Jeu::SetMenus()
 {
     piege(dialogues, u"FRMSudoku.SetMenus"_s, [&] {
-        const qint32 m = VgMode;
+        const Mode m = VgMode;
         menus.MnuStart = m == Mode::Saisie;
         menus.MnuSolver = m == Mode::Jeu;
         menus.MnuSolveur2 = m == Mode::Jeu;
@@ -66,7 +66,7 @@ void Jeu::JeuReinit(bool VpCertaines)
     piege(dialogues, u"FRMSudoku.JeuReinit"_s, [&] {
         for (std::size_t i = 1; i < VmGrille.size(); ++i) {
             ClsPos &cellule = *VmGrille[i];
-            if (cellule.Etat != 0 && !(VpCertaines && cellule.Etat == 1))
+            if (cellule.Etat != EtatCase::Donnee && !(VpCertaines && cellule.Etat == EtatCase::VideOuProuvee))
                 cellule.setValeur(QString());
         }
         VmPartie = 0;

@@ -9,6 +9,14 @@
 
 class Horloge;
 
+// The Windows virtual-key codes of the keys the game handles: the arrows.
+namespace Touche {
+inline constexpr int Gauche = 37;
+inline constexpr int Haut = 38;
+inline constexpr int Droite = 39;
+inline constexpr int Bas = 40;
+}
+
 // The enabled state of the menu commands that SetMenus manages.
 struct EtatMenus
 {
@@ -66,8 +74,8 @@ public:
 
     // --- Display, entry and navigation ----------------------------------
     void Affiche();
-    // Key codes are the Windows virtual-key codes (37 left, 38 up, 39 right,
-    // 40 down); the window translates its own.  Shift, Ctrl and Alt are ignored.
+    // Key codes are the Windows virtual-key codes (Touche); the window
+    // translates its own.  Shift, Ctrl and Alt are ignored.
     void Form_KeyDown(int KeyCode, int Shift);
     void Deplacement(int KeyCode);
     void TxtCase_GotFocus(qint16 Index);

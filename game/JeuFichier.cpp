@@ -13,12 +13,12 @@ namespace {
 // The game list dialog, open in `mode` (6 or 7): the main window steps out of
 // always-on-top while it is open, and the mode goes back to what it was when
 // it closes, whatever happens inside.
-void montrerParties(Jeu &jeu, qint32 mode)
+void montrerParties(Jeu &jeu, Mode mode)
 {
     struct Retour
     {
         Jeu &jeu;
-        qint32 mode;
+        Mode mode;
         ~Retour()
         {
             jeu.hote().AlwaysOnTop(Hote::Fenetre::Principale, true);

@@ -44,7 +44,7 @@ void ModeleAssistant::Infos(std::vector<CaseAffichage> &TxtCase, const ClsPos &V
         TxtRep.clear();
         TxtTips.clear();
         FrmCase = u"Informations sur la case "_s + QString::number(VpPos.Index);
-        if (VpPos.Etat == 0 && !VpPos.ValeurSaisie().isEmpty()) {
+        if (VpPos.Etat == EtatCase::Donnee && !VpPos.ValeurSaisie().isEmpty()) {
             VmCaseInfo = 0;
             return;
         }

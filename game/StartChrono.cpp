@@ -39,7 +39,7 @@ void Jeu::StartChrono()
             return;
         for (std::size_t i = 1; i < VmGrille.size(); ++i) {
             const ClsPos &cellule = *VmGrille[i];
-            if (!cellule.ValeurSaisie().isEmpty() && cellule.Etat != 0)
+            if (!cellule.ValeurSaisie().isEmpty() && cellule.Etat != EtatCase::Donnee)
                 return;
         }
         if (FRMHelp.visible)

@@ -95,9 +95,9 @@ bool ClsPos::parmiLesCandidats(const QString &v) const
 
 bool ClsPos::estVisible() const
 {
-    if (Etat == 0 || Etat == 1)
+    if (estProuvee(Etat))
         return true;
-    return Etat == 2 && m_jeu && m_jeu->VgMode == 3;
+    return Etat == EtatCase::NonProuvee && m_jeu && m_jeu->VgMode == Mode::SecondePasse;
 }
 
 void ClsPos::setJeu(EtatJeu *jeu)
@@ -120,7 +120,7 @@ void ClsPos::stocker(const QString &v)
         m_position = -2;
 }
 
-void ClsPos::Load(const QString &LoadValue, qint32 LoadEtat)
+void ClsPos::Load(const QString &LoadValue, EtatCase LoadEtat)
 {
     stocker(LoadValue);
     Etat = LoadEtat;
@@ -129,11 +129,11 @@ void ClsPos::Load(const QString &LoadValue, qint32 LoadEtat)
 void ClsPos::setValeur(const QString &v)
 {
     EtatJeu &jeu = *m_jeu;
-    if (jeu.VgMode == 4)
-        jeu.VgMode = 2;
+    if (jeu.VgMode == Mode::Gagne)
+        jeu.VgMode = Mode::Jeu;
     if (v.isEmpty()) {
         stocker(QString());
-        Etat = 1;
+        Etat = EtatCase::VideOuProuvee;
         return;
     }
     // A symbol as the table writes it, the value the solver writes: its
@@ -159,10 +159,10 @@ void ClsPos::setValeur(const QString &v)
     };
     const bool sansSure = SolutionSure.isNull();
     const bool egalSure = !sansSure && egalCaractere(v, SolutionSure);
-    if (jeu.VgMode == 1) {
+    if (jeu.VgMode == Mode::Saisie) {
         if (parmiCandidats && (sansSure || egalSure)) {
             ecrire();
-            Etat = 0;
+            Etat = EtatCase::Donnee;
         } else {
             jeu.dialogues.message(QStringLiteral("Impossible"));
         }
@@ -170,9 +170,9 @@ void ClsPos::setValeur(const QString &v)
     }
     ecrire();
     if (sansSure)
-        Etat = parmiCandidats ? 2 : 3;
+        Etat = parmiCandidats ? EtatCase::NonProuvee : EtatCase::Fausse;
     else
-        Etat = egalSure ? 1 : 3;
+        Etat = egalSure ? EtatCase::VideOuProuvee : EtatCase::Fausse;
 }
 
 Numerotation numeroter(int index, int n, int racine)

@@ -8,6 +8,20 @@
 
 class EtatJeu;
 
+// The state of a cell's stored value.  The numbers are those of the game file.
+enum class EtatCase : qint32 {
+    Donnee = 0,        // a given; also a cell never written since the board was built
+    VideOuProuvee = 1, // erased, or an entry equal to the cell's sure symbol
+    NonProuvee = 2,    // an entry among the candidates while the cell has no sure symbol
+    Fausse = 3,        // an entry other than the sure symbol, or not among the candidates
+};
+
+// A given or a proven value (or none): what the engine trusts in every mode.
+constexpr bool estProuvee(EtatCase e)
+{
+    return e == EtatCase::Donnee || e == EtatCase::VideOuProuvee;
+}
+
 // One cell of a board.  It holds the value shown in the cell, the state of
 // that value, and what the deduction engine found out about the cell.
 //
@@ -96,15 +110,16 @@ public:
         std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
         return true;
     }
-    qint32 Etat = 0;
+    EtatCase Etat = EtatCase::Donnee;
 
     // Texts of the engine's fields, as the rest of the program shows them.
     QString PossibleTexte() const;
     QString SolutionSureTexte() const { return SolutionSure.isNull() ? QString() : QString(SolutionSure); }
     QString SolutionPossTexte() const { return SolutionPoss.isNull() ? QString() : QString(SolutionPoss); }
 
-    // The value as the engine sees it: the stored value when Etat is 0 or 1,
-    // or when Etat is 2 in mode 3; the empty text otherwise.
+    // The value as the engine sees it: the stored value when it is proven,
+    // or when it is an unproven entry during the second pass; the empty text
+    // otherwise.
     QString Valeur() const { return estVisible() ? m_valeur : QString(); }
     bool estVisible() const;
     // Enters a value typed by the player and sets the state; in grid entry a
@@ -120,7 +135,7 @@ public:
     // The stored value when it is one character, null otherwise.
     QChar seulCaractere() const { return m_seul; }
     // Stores a value and a state with no check, whatever the mode.
-    void Load(const QString &LoadValue, qint32 LoadEtat);
+    void Load(const QString &LoadValue, EtatCase LoadEtat);
 
     EtatJeu *jeu() const { return m_jeu; }
     void setJeu(EtatJeu *jeu);

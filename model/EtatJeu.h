@@ -23,16 +23,16 @@ struct TypScore
 };
 
 // The game modes.
-namespace Mode {
-inline constexpr qint32 SansGrille = 0;   // no board yet
-inline constexpr qint32 Saisie = 1;       // grid entry
-inline constexpr qint32 Jeu = 2;          // play
-inline constexpr qint32 SecondePasse = 3; // second pass of a two-pass evaluation
-inline constexpr qint32 Gagne = 4;        // game won
-inline constexpr qint32 Affichage = 5;    // board display in progress
-inline constexpr qint32 NommerPartie = 6; // the game list dialog names a game to save
-inline constexpr qint32 ChoisirPartie = 7;// the game list dialog offers the games to load
-}
+enum class Mode : qint32 {
+    SansGrille = 0,    // no board yet
+    Saisie = 1,        // grid entry
+    Jeu = 2,           // play
+    SecondePasse = 3,  // second pass of a two-pass evaluation
+    Gagne = 4,         // game won
+    Affichage = 5,     // board display in progress
+    NommerPartie = 6,  // the game list dialog names a game to save
+    ChoisirPartie = 7, // the game list dialog offers the games to load
+};
 
 // The state of one game: the globals of the program and the board variables
 // of the main window.  Every cell of the board belongs to it and reads the
@@ -45,7 +45,7 @@ public:
     EtatJeu &operator=(const EtatJeu &) = delete;
 
     // Globals.
-    qint32 VgMode = Mode::SansGrille;
+    Mode VgMode = Mode::SansGrille;
     QList<ClsPartie> VgParties{ClsPartie{}};   // element 0 stays empty
     QList<TypScore> VgScores{TypScore{}};      // element 0 stays empty
     bool VgVoirSolution = false;

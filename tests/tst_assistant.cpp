@@ -22,8 +22,8 @@ struct Plateau4
         construireGrille(etat, u"1234"_s);
         TxtCase.resize(17);
         for (qint16 i = 1; i <= 16; ++i)
-            etat.VmGrille[i]->Load(QString(), 1);
-        etat.VmGrille[1]->Load(u"3"_s, 0);
+            etat.VmGrille[i]->Load(QString(), EtatCase::VideOuProuvee);
+        etat.VmGrille[1]->Load(u"3"_s, EtatCase::Donnee);
         TxtCase[1].fond = Couleur::Gris;
         aide.visible = true;
     }

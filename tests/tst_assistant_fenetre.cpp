@@ -38,7 +38,7 @@ struct Fixture
     {
         QString symboles = u"1234"_s;
         jeu.JeuVierge(symboles);
-        jeu.VmGrille[3]->Load(u"3"_s, 0);
+        jeu.VmGrille[3]->Load(u"3"_s, EtatCase::Donnee);
         jeu.VgMode = Mode::Saisie;
         jeu.JeuStart();
         jeu.MnuAssist_Click();

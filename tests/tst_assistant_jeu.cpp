@@ -21,7 +21,7 @@ struct Partie
     {
         jeu.JeuVierge(symboles);
         for (qint16 i = 1; i <= jeu.nbCases(); ++i)
-            cell(i).Load(QString(), 1);
+            cell(i).Load(QString(), EtatCase::VideOuProuvee);
     }
     // Givens written row by row, "." for an empty cell; then the game starts.
     void debuter(const QStringList &lignes)
@@ -29,7 +29,7 @@ struct Partie
         const QString grille = lignes.join(QString());
         for (qsizetype i = 0; i < grille.size(); ++i)
             if (grille.at(i) != u'.')
-                cell(int(i) + 1).Load(QString(grille.at(i)), 0);
+                cell(int(i) + 1).Load(QString(grille.at(i)), EtatCase::Donnee);
         jeu.VgMode = Mode::Saisie;
         jeu.JeuStart();
     }
@@ -60,14 +60,14 @@ struct Couleurs : Partie
     Couleurs() : Partie(u"1234"_s)
     {
         jeu.VgMode = Mode::Jeu;
-        cell(1).Load(u"1"_s, 0);
+        cell(1).Load(u"1"_s, EtatCase::Donnee);
         cell(2).SolutionSure = u'2';
         cell(3).SolutionPoss = u'3';
         cell(4).SolutionSure = u'4';
         cell(4).SolutionPoss = u'3';
-        cell(5).Load(u"3"_s, 2);
-        cell(6).Load(u"4"_s, 3);
-        cell(7).Load(u"2"_s, 1);
+        cell(5).Load(u"3"_s, EtatCase::NonProuvee);
+        cell(6).Load(u"4"_s, EtatCase::Fausse);
+        cell(7).Load(u"2"_s, EtatCase::VideOuProuvee);
     }
     // Background and text of boxes 1 to 8: g grey, w white, v green, c cyan;
     // n black, b blue, r red.

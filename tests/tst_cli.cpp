@@ -40,25 +40,25 @@ private Q_SLOTS:
             QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<QString>("grille");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("4x4") << u"1234"_s << premiereGrille(u"4x4/solo_trivial.txt"_s) << 2;
-        QTest::newRow("9x9") << u"123456789"_s << premiereGrille(u"9x9/magictour_top1465.txt"_s) << 2;
-        QTest::newRow("9x9 saisie") << u"123456789"_s << premiereGrille(u"9x9/magictour_top1465.txt"_s) << 1;
-        QTest::newRow("16x16") << u"123456789ABCDEFG"_s << premiereGrille(u"16x16/solo_intermediate.txt"_s) << 2;
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("4x4") << u"1234"_s << premiereGrille(u"4x4/solo_trivial.txt"_s) << Mode::Jeu;
+        QTest::newRow("9x9") << u"123456789"_s << premiereGrille(u"9x9/magictour_top1465.txt"_s) << Mode::Jeu;
+        QTest::newRow("9x9 saisie") << u"123456789"_s << premiereGrille(u"9x9/magictour_top1465.txt"_s) << Mode::Saisie;
+        QTest::newRow("16x16") << u"123456789ABCDEFG"_s << premiereGrille(u"16x16/solo_intermediate.txt"_s) << Mode::Jeu;
         // Game-file form: a given, then entries unproven, wrong and proven.
         QTest::newRow("forme du fichier") << u"1234"_s << (u"102213"_s + u" 0"_s.repeated(13))
-                                          << 2;
+                                          << Mode::Jeu;
         // Entries cleared in play: empty cells in the state such a clearing
         // leaves (1), among empty cells in state 0.
-        QTest::newRow("cases effacées") << u"1234"_s << (u"10 1"_s + u" 0"_s.repeated(12) + u" 1 1"_s) << 2;
+        QTest::newRow("cases effacées") << u"1234"_s << (u"10 1"_s + u" 0"_s.repeated(12) + u" 1 1"_s) << Mode::Jeu;
     }
     void evaluerCommeLeMoteur()
     {
         QFETCH(QString, symboles);
         QFETCH(QString, grille);
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QVERIFY(!grille.isEmpty());
-        const Sortie s = lancerCli({u"evaluer"_s, u"--symboles"_s, symboles, u"--mode"_s, QString::number(mode), grille});
+        const Sortie s = lancerCli({u"evaluer"_s, u"--symboles"_s, symboles, u"--mode"_s, QString::number(static_cast<int>(mode)), grille});
         QCOMPARE(s.erreur, QString());
         QCOMPARE(s.code, 0);
         QVERIFY(s.sortie.endsWith('\n'));
@@ -73,13 +73,14 @@ private Q_SLOTS:
         for (int i = 1; i <= n; ++i) {
             const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
             const bool vide = c == u'.' || c == u' ';
-            jeu.VmGrille[i]->Load(vide ? QString() : QString(c), formeFichier ? grille.at(2 * i - 1).digitValue() : 0);
+            const EtatCase etat = formeFichier ? static_cast<EtatCase>(grille.at(2 * i - 1).digitValue()) : EtatCase::Donnee;
+            jeu.VmGrille[i]->Load(vide ? QString() : QString(c), etat);
         }
         jeu.VgMode = mode;
-        const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == 1 ? 1 : 2, false);
+        const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == Mode::Saisie ? 1 : 2, false);
 
         QCOMPARE(json.value(u"resultat"_s).toInt(), int(resultat));
-        QCOMPARE(json.value(u"mode"_s).toInt(), jeu.VgMode);
+        QCOMPARE(json.value(u"mode"_s).toInt(), static_cast<int>(jeu.VgMode));
         const QJsonArray cases = json.value(u"cases"_s).toArray();
         QCOMPARE(cases.size(), n);
         int explications = 0;
@@ -87,7 +88,7 @@ private Q_SLOTS:
             const QJsonObject o = cases.at(i - 1).toObject();
             const ClsPos &c = *jeu.VmGrille[i];
             QCOMPARE(o.value(u"Index"_s).toInt(), i);
-            QCOMPARE(o.value(u"Etat"_s).toInt(), c.Etat);
+            QCOMPARE(o.value(u"Etat"_s).toInt(), static_cast<int>(c.Etat));
             QCOMPARE(o.value(u"ValeurSaisie"_s).toString(), c.ValeurSaisie());
             QCOMPARE(o.value(u"Possible"_s).toString(), c.PossibleTexte());
             QCOMPARE(o.value(u"SolutionSure"_s).toString(), c.SolutionSureTexte());

@@ -44,76 +44,76 @@ private Q_SLOTS:
         ClsPos c(&jeu);
         QCOMPARE(c.Valeur(), QString());
         QCOMPARE(c.ValeurSaisie(), QString());
-        QCOMPARE(c.Etat, 0);
+        QCOMPARE(c.Etat, EtatCase::Donnee);
         QCOMPARE(c.Index, 0);
     }
 
     // Writing Valeur: (mode, symbols, candidates, sure symbol, former value and
     // state, value written) -> (state, stored value, Valeur read in the mode
-    // after the write and in mode 3, message shown, mode after).
+    // after the write and in the second pass, message shown, mode after).
     void ecrireValeur_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<QString>("candidats");
         QTest::addColumn<QString>("sure");
         QTest::addColumn<QString>("avant");
-        QTest::addColumn<int>("etatAvant");
+        QTest::addColumn<EtatCase>("etatAvant");
         QTest::addColumn<QString>("v");
-        QTest::addColumn<int>("etat");
+        QTest::addColumn<EtatCase>("etat");
         QTest::addColumn<QString>("stocke");
         QTest::addColumn<QString>("lu");
         QTest::addColumn<QString>("luMode3");
         QTest::addColumn<bool>("impossible");
-        QTest::addColumn<int>("modeApres");
+        QTest::addColumn<Mode>("modeApres");
 
         const QString s9 = u"123456789"_s;
-        QTest::newRow("saisie: candidat -> donnée") << 1 << s9 << u"1235"_s << u""_s << u""_s << 0 << u"3"_s
-                                                   << 0 << u"3"_s << u"3"_s << u"3"_s << false << 1;
-        QTest::newRow("saisie: déjà dans la ligne") << 1 << s9 << u"1235"_s << u""_s << u""_s << 0 << u"7"_s
-                                                   << 0 << u""_s << u""_s << u""_s << true << 1;
-        QTest::newRow("saisie: autre que la sûre") << 1 << s9 << u"1235"_s << u"5"_s << u""_s << 0 << u"3"_s
-                                                  << 0 << u""_s << u""_s << u""_s << true << 1;
-        QTest::newRow("saisie: 3 sur une donnée 5") << 1 << s9 << u"5"_s << u"5"_s << u"5"_s << 0 << u"3"_s
-                                                   << 0 << u"5"_s << u"5"_s << u"5"_s << true << 1;
-        QTest::newRow("saisie: pas un symbole") << 1 << s9 << u"123456789"_s << u""_s << u""_s << 0 << u"x"_s
-                                               << 0 << u""_s << u""_s << u""_s << true << 1;
-        QTest::newRow("saisie: vide") << 1 << s9 << u"5"_s << u"5"_s << u"5"_s << 0 << u""_s
-                                     << 1 << u""_s << u""_s << u""_s << false << 1;
-        QTest::newRow("jeu: égal à la sûre") << 2 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"5"_s
-                                            << 1 << u"5"_s << u"5"_s << u"5"_s << false << 2;
-        QTest::newRow("jeu: autre que la sûre") << 2 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"3"_s
-                                               << 3 << u"3"_s << u""_s << u""_s << false << 2;
-        QTest::newRow("jeu: candidat non prouvé") << 2 << s9 << u"258"_s << u""_s << u""_s << 0 << u"2"_s
-                                                 << 2 << u"2"_s << u""_s << u"2"_s << false << 2;
-        QTest::newRow("jeu: hors candidats") << 2 << s9 << u"258"_s << u""_s << u""_s << 0 << u"4"_s
-                                            << 3 << u"4"_s << u""_s << u""_s << false << 2;
-        QTest::newRow("jeu: pas un symbole") << 2 << s9 << u"258"_s << u""_s << u""_s << 0 << u"x"_s
-                                            << 3 << u"x"_s << u""_s << u""_s << false << 2;
-        QTest::newRow("lettres: a sur A sûr") << 2 << u"ABCDEFGHI"_s << u"AB"_s << u"A"_s << u""_s << 0 << u"a"_s
-                                             << 1 << u"a"_s << u"a"_s << u"a"_s << false << 2;
+        QTest::newRow("saisie: candidat -> donnée") << Mode::Saisie << s9 << u"1235"_s << u""_s << u""_s << EtatCase::Donnee << u"3"_s
+                                                   << EtatCase::Donnee << u"3"_s << u"3"_s << u"3"_s << false << Mode::Saisie;
+        QTest::newRow("saisie: déjà dans la ligne") << Mode::Saisie << s9 << u"1235"_s << u""_s << u""_s << EtatCase::Donnee << u"7"_s
+                                                   << EtatCase::Donnee << u""_s << u""_s << u""_s << true << Mode::Saisie;
+        QTest::newRow("saisie: autre que la sûre") << Mode::Saisie << s9 << u"1235"_s << u"5"_s << u""_s << EtatCase::Donnee << u"3"_s
+                                                  << EtatCase::Donnee << u""_s << u""_s << u""_s << true << Mode::Saisie;
+        QTest::newRow("saisie: 3 sur une donnée 5") << Mode::Saisie << s9 << u"5"_s << u"5"_s << u"5"_s << EtatCase::Donnee << u"3"_s
+                                                   << EtatCase::Donnee << u"5"_s << u"5"_s << u"5"_s << true << Mode::Saisie;
+        QTest::newRow("saisie: pas un symbole") << Mode::Saisie << s9 << u"123456789"_s << u""_s << u""_s << EtatCase::Donnee << u"x"_s
+                                               << EtatCase::Donnee << u""_s << u""_s << u""_s << true << Mode::Saisie;
+        QTest::newRow("saisie: vide") << Mode::Saisie << s9 << u"5"_s << u"5"_s << u"5"_s << EtatCase::Donnee << u""_s
+                                     << EtatCase::VideOuProuvee << u""_s << u""_s << u""_s << false << Mode::Saisie;
+        QTest::newRow("jeu: égal à la sûre") << Mode::Jeu << s9 << u"35"_s << u"5"_s << u""_s << EtatCase::Donnee << u"5"_s
+                                            << EtatCase::VideOuProuvee << u"5"_s << u"5"_s << u"5"_s << false << Mode::Jeu;
+        QTest::newRow("jeu: autre que la sûre") << Mode::Jeu << s9 << u"35"_s << u"5"_s << u""_s << EtatCase::Donnee << u"3"_s
+                                               << EtatCase::Fausse << u"3"_s << u""_s << u""_s << false << Mode::Jeu;
+        QTest::newRow("jeu: candidat non prouvé") << Mode::Jeu << s9 << u"258"_s << u""_s << u""_s << EtatCase::Donnee << u"2"_s
+                                                 << EtatCase::NonProuvee << u"2"_s << u""_s << u"2"_s << false << Mode::Jeu;
+        QTest::newRow("jeu: hors candidats") << Mode::Jeu << s9 << u"258"_s << u""_s << u""_s << EtatCase::Donnee << u"4"_s
+                                            << EtatCase::Fausse << u"4"_s << u""_s << u""_s << false << Mode::Jeu;
+        QTest::newRow("jeu: pas un symbole") << Mode::Jeu << s9 << u"258"_s << u""_s << u""_s << EtatCase::Donnee << u"x"_s
+                                            << EtatCase::Fausse << u"x"_s << u""_s << u""_s << false << Mode::Jeu;
+        QTest::newRow("lettres: a sur A sûr") << Mode::Jeu << u"ABCDEFGHI"_s << u"AB"_s << u"A"_s << u""_s << EtatCase::Donnee << u"a"_s
+                                             << EtatCase::VideOuProuvee << u"a"_s << u"a"_s << u"a"_s << false << Mode::Jeu;
         // A candidate typed in another letter case than the table's is a
         // candidate all the same; one that is no candidate in either case
         // is not.
-        QTest::newRow("lettres: b parmi A B") << 2 << u"ABCDEFGHI"_s << u"AB"_s << u""_s << u""_s << 0 << u"b"_s
-                                             << 2 << u"b"_s << u""_s << u"b"_s << false << 2;
-        QTest::newRow("lettres: b hors A C") << 2 << u"ABCDEFGHI"_s << u"AC"_s << u""_s << u""_s << 0 << u"b"_s
-                                            << 3 << u"b"_s << u""_s << u""_s << false << 2;
-        QTest::newRow("lettres, saisie: b parmi A B") << 1 << u"ABCDEFGHI"_s << u"AB"_s << u""_s << u""_s << 0
-                                                     << u"b"_s << 0 << u"b"_s << u"b"_s << u"b"_s << false << 1;
-        QTest::newRow("gagné: valeur -> jeu") << 4 << s9 << u"35"_s << u"5"_s << u""_s << 0 << u"5"_s
-                                             << 1 << u"5"_s << u"5"_s << u"5"_s << false << 2;
-        QTest::newRow("gagné: vide -> jeu") << 4 << s9 << u"5"_s << u"5"_s << u"5"_s << 1 << u""_s
-                                           << 1 << u""_s << u""_s << u""_s << false << 2;
+        QTest::newRow("lettres: b parmi A B") << Mode::Jeu << u"ABCDEFGHI"_s << u"AB"_s << u""_s << u""_s << EtatCase::Donnee << u"b"_s
+                                             << EtatCase::NonProuvee << u"b"_s << u""_s << u"b"_s << false << Mode::Jeu;
+        QTest::newRow("lettres: b hors A C") << Mode::Jeu << u"ABCDEFGHI"_s << u"AC"_s << u""_s << u""_s << EtatCase::Donnee << u"b"_s
+                                            << EtatCase::Fausse << u"b"_s << u""_s << u""_s << false << Mode::Jeu;
+        QTest::newRow("lettres, saisie: b parmi A B") << Mode::Saisie << u"ABCDEFGHI"_s << u"AB"_s << u""_s << u""_s << EtatCase::Donnee
+                                                     << u"b"_s << EtatCase::Donnee << u"b"_s << u"b"_s << u"b"_s << false << Mode::Saisie;
+        QTest::newRow("gagné: valeur -> jeu") << Mode::Gagne << s9 << u"35"_s << u"5"_s << u""_s << EtatCase::Donnee << u"5"_s
+                                             << EtatCase::VideOuProuvee << u"5"_s << u"5"_s << u"5"_s << false << Mode::Jeu;
+        QTest::newRow("gagné: vide -> jeu") << Mode::Gagne << s9 << u"5"_s << u"5"_s << u"5"_s << EtatCase::VideOuProuvee << u""_s
+                                           << EtatCase::VideOuProuvee << u""_s << u""_s << u""_s << false << Mode::Jeu;
     }
     void ecrireValeur()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(QString, symboles);
         QFETCH(QString, candidats);
         QFETCH(QString, sure);
         QFETCH(QString, avant);
-        QFETCH(int, etatAvant);
+        QFETCH(EtatCase, etatAvant);
         QFETCH(QString, v);
 
         DialoguesEnregistres dialogues;
@@ -129,7 +129,7 @@ private Q_SLOTS:
 
         c.setValeur(v);
 
-        QTEST(int(c.Etat), "etat");
+        QTEST(c.Etat, "etat");
         QTEST(c.ValeurSaisie(), "stocke");
         // What the cell keeps about its value agrees with the value, however
         // it was written.
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(c.seulCaractere(), stockee.size() == 1 ? stockee.at(0) : QChar());
         QTEST(jeu.VgMode, "modeApres");
         QTEST(c.Valeur(), "lu");
-        jeu.VgMode = 3;
+        jeu.VgMode = Mode::SecondePasse;
         QTEST(c.Valeur(), "luMode3");
         QFETCH(bool, impossible);
         QCOMPARE(dialogues.messages(), impossible ? QStringList{u"Impossible"_s} : QStringList{});
@@ -151,12 +151,12 @@ private Q_SLOTS:
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
         jeu.symboles = Symboles(u"123456789"_s);
-        for (int mode : {0, 1, 2, 3}) {
+        for (Mode mode : {Mode::SansGrille, Mode::Saisie, Mode::Jeu, Mode::SecondePasse}) {
             jeu.VgMode = mode;
             ClsPos c(&jeu);
-            c.Load(u"7"_s, 3);
+            c.Load(u"7"_s, EtatCase::Fausse);
             QCOMPARE(c.ValeurSaisie(), u"7"_s);
-            QCOMPARE(c.Etat, 3);
+            QCOMPARE(c.Etat, EtatCase::Fausse);
             QCOMPARE(c.Valeur(), QString());
             QCOMPARE(c.positionValeur(), 6);
         }
@@ -330,7 +330,7 @@ private Q_SLOTS:
         construireGrille(*ancien, anciens);
         for (std::size_t i = 1; i < ancien->VmGrille.size(); ++i) {
             ClsPos &c = *ancien->VmGrille[i];
-            c.Load(anciens.left(1), 2);
+            c.Load(anciens.left(1), EtatCase::NonProuvee);
             c.Possible = Candidats::seul(1);
             c.PossibleDeLaValeur = true;
             c.SolutionSure = anciens.at(0);

@@ -225,11 +225,11 @@ private Q_SLOTS:
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
         construireGrille(jeu, u"ABCD"_s);
-        jeu.VmGrille[1]->Load(u"A"_s, 0);
-        jeu.VmGrille[2]->Load(u"b"_s, 1);
-        jeu.VmGrille[3]->Load(u"-"_s, 3);
-        jeu.VmGrille[4]->Load(u"xyz"_s, 3);
-        jeu.VmGrille[5]->Load(QString(), 1);
+        jeu.VmGrille[1]->Load(u"A"_s, EtatCase::Donnee);
+        jeu.VmGrille[2]->Load(u"b"_s, EtatCase::VideOuProuvee);
+        jeu.VmGrille[3]->Load(u"-"_s, EtatCase::Fausse);
+        jeu.VmGrille[4]->Load(u"xyz"_s, EtatCase::Fausse);
+        jeu.VmGrille[5]->Load(QString(), EtatCase::VideOuProuvee);
         TextesGrille t = textesGrille(jeu.VmGrille);
         QCOMPARE(t.initiale, u"A0"_s + grille(u"·0"_s).repeated(15));
         QCOMPARE(t.courante, u"A0b1?3x3 1"_s + grille(u"·0"_s).repeated(11));
@@ -239,13 +239,13 @@ private Q_SLOTS:
         construireGrille(jeu, u"ABCD"_s);
         chargerGrille(jeu.VmGrille, t.courante);
         QCOMPARE(jeu.VmGrille[2]->ValeurSaisie(), u"b"_s);
-        QCOMPARE(jeu.VmGrille[2]->Etat, 1);
+        QCOMPARE(jeu.VmGrille[2]->Etat, EtatCase::VideOuProuvee);
         QCOMPARE(jeu.VmGrille[3]->ValeurSaisie(), u"?"_s);
         QCOMPARE(jeu.VmGrille[5]->ValeurSaisie(), QString());
         QCOMPARE(textesGrille(jeu.VmGrille).courante, t.courante);
 
         construireGrille(jeu, u"ABCD"_s);
-        jeu.VmGrille[7]->Load(u"C"_s, 0);
+        jeu.VmGrille[7]->Load(u"C"_s, EtatCase::Donnee);
         QVERIFY(!textesGrille(jeu.VmGrille).valeursJoueur);
     }
 

@@ -23,7 +23,7 @@ struct Fenetre
     ModeleParties modele{jeu};
     std::unique_ptr<FRMParties> dialogue;
 
-    explicit Fenetre(qint32 mode)
+    explicit Fenetre(Mode mode)
     {
         for (const QString &nom : {u"essai"_s, u"soir"_s, u"nuit"_s})
             jeu.VgParties.append({nom, QString()});

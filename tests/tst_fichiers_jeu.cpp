@@ -34,7 +34,7 @@ class TestFichiersJeu : public QObject
 
     // Picks line `ligne` of the list the dialog shows (-1: none) and
     // confirms; records the mode and the window requests seen meanwhile.
-    qint32 modeVu = -1;
+    Mode modeVu = Mode::SansGrille;   // SansGrille: the dialog was not shown
     QStringList appelsVus;
     void choisir(int ligne)
     {
@@ -64,7 +64,7 @@ private Q_SLOTS:
         p = std::make_unique<Partie>();
         dossier = std::make_unique<QTemporaryDir>();
         QVERIFY(dossier->isValid());
-        modeVu = -1;
+        modeVu = Mode::SansGrille;
         appelsVus.clear();
     }
 
@@ -101,8 +101,8 @@ private Q_SLOTS:
         QCOMPARE(p->jeu.VmN, qint16(4));
         QCOMPARE(p->jeu.VmPartie, qint16(2));
         QCOMPARE(p->valeurs(), u"1..4.21..14.4..1"_s);
-        QCOMPARE(p->cellule(6).Etat, 3);
-        QCOMPARE(p->cellule(1).Etat, 0);
+        QCOMPARE(p->cellule(6).Etat, EtatCase::Fausse);
+        QCOMPARE(p->cellule(1).Etat, EtatCase::Donnee);
         QCOMPARE(p->jeu.VgMode, Mode::Jeu);
         QCOMPARE(p->jeu.VgParties.size(), 3);
         QCOMPARE(p->jeu.VgParties[1].Nom, u"essai"_s);
@@ -202,14 +202,14 @@ private Q_SLOTS:
         QCOMPARE(contenu(chemin(ecrit)), octetsFichier(fichierExemple));
     }
 
-    // A new game is named once in the list (mode 6, main window off the
+    // A new game is named once in the list (Mode::NommerPartie, main window off the
     // top); the next save overwrites it without a question.
     void nouvellePartiePuisEcrasee()
     {
         exempleEnMemoire();
         p->jeu.VmFichier = chemin(u"exemple.sud"_s);
         p->jeu.VgMode = Mode::Jeu;
-        p->cellule(2).Load(u"2"_s, 2);
+        p->cellule(2).Load(u"2"_s, EtatCase::NonProuvee);
         nommer(u"Ma partie"_s);
         p->jeu.MnuSave_Click();
         QCOMPARE(modeVu, Mode::NommerPartie);
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(lignes.size(), 6);
         QCOMPARE(lignes[4], "Ma partie-" + grille1.toLatin1() + "\r");
 
-        p->cellule(3).Load(u"3"_s, 3);
+        p->cellule(3).Load(u"3"_s, EtatCase::Fausse);
         p->jeu.MnuSave_Click();
         QCOMPARE(p->dialogues.compte(Genre::Parties), 1);
         QCOMPARE(p->dialogues.compte(Genre::Fichier), 0);
@@ -246,19 +246,19 @@ private Q_SLOTS:
     // game in progress; a won game stores no game at all.
     void sansPartieEnregistree_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("dialogues");
-        QTest::newRow("liste fermée") << int(Mode::Jeu) << 1;
-        QTest::newRow("partie gagnée") << int(Mode::Gagne) << 0;
+        QTest::newRow("liste fermée") << Mode::Jeu << 1;
+        QTest::newRow("partie gagnée") << Mode::Gagne << 0;
     }
     void sansPartieEnregistree()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, dialogues);
         exempleEnMemoire();
         p->jeu.VmFichier = chemin(u"exemple.sud"_s);
         p->jeu.VgMode = mode;
-        p->cellule(2).Load(u"2"_s, 1);
+        p->cellule(2).Load(u"2"_s, EtatCase::VideOuProuvee);
         p->jeu.MnuSave_Click();
         QCOMPARE(p->dialogues.compte(Genre::Parties), dialogues);
         QCOMPARE(p->jeu.VgMode, mode);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         p->jeu.VgMode = Mode::Jeu;
         p->jeu.VgScores = {TypScore{}, {u"a-b"_s, 9}, {QString(), 10}};
         p->jeu.VgParties = {ClsPartie{}, {u"日本"_s, sansPoints(fichierExemple[1])}};
-        p->cellule(2).Load(u"3"_s, 3);
+        p->cellule(2).Load(u"3"_s, EtatCase::Fausse);
         nommer(u"jean-pierre - 2"_s);
         p->jeu.VmFichier = chemin(u"noms.sud"_s);
         p->jeu.MnuSave_Click();

@@ -17,7 +17,7 @@ struct Liste
     EtatJeu jeu{dialogues};
     ModeleParties modele{jeu};
 
-    explicit Liste(qint32 mode, const QStringList &noms = {u"essai"_s, u"soir"_s, u"nuit"_s})
+    explicit Liste(Mode mode, const QStringList &noms = {u"essai"_s, u"soir"_s, u"nuit"_s})
     {
         for (const QString &nom : noms)
             jeu.VgParties.append({nom, nom + u" grille"_s});
@@ -41,13 +41,13 @@ class TestFichiersParties : public QObject
 private Q_SLOTS:
     void remplissage_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("chargement") << int(Mode::ChoisirPartie);
-        QTest::newRow("sauvegarde") << int(Mode::NommerPartie);
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("chargement") << Mode::ChoisirPartie;
+        QTest::newRow("sauvegarde") << Mode::NommerPartie;
     }
     void remplissage()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         Liste l(mode);
         const QStringList noms{u"essai"_s, u"soir"_s, u"nuit"_s};
         QCOMPARE(l.modele.LstLoad, QStringList{u"(Grille vierge)"_s} + noms);
@@ -74,26 +74,26 @@ private Q_SLOTS:
     // afterwards) -> VmPartie and the stored games' names.
     void valide_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("ligne");       // -1: none
         QTest::addColumn<QString>("tape");    // null: nothing typed
         QTest::addColumn<int>("partie");
         QTest::addColumn<QStringList>("noms");
         const QStringList noms{u"essai"_s, u"soir"_s, u"nuit"_s};
-        const int charger = Mode::ChoisirPartie, sauver = Mode::NommerPartie;
-        QTest::newRow("7 partie 2") << charger << 2 << QString() << 2 << noms;
-        QTest::newRow("7 grille vierge") << charger << 0 << QString() << 0 << noms;
-        QTest::newRow("7 rien") << charger << -1 << QString() << -1 << noms;
-        QTest::newRow("6 premier nom") << sauver << 0 << QString() << 1 << noms;
-        QTest::newRow("6 dernier nom") << sauver << 2 << QString() << 3 << noms;
-        QTest::newRow("6 nom tapé") << sauver << -1 << u"demain"_s << 4 << noms + QStringList{u"demain"_s};
-        QTest::newRow("6 champ vide") << sauver << -1 << QString() << 4 << noms + QStringList{QString()};
-        QTest::newRow("6 choisi puis modifié") << sauver << 1 << u"soir 2"_s << 4 << noms + QStringList{u"soir 2"_s};
-        QTest::newRow("6 nom existant tapé") << sauver << -1 << u"soir"_s << 4 << noms + QStringList{u"soir"_s};
+        const Mode charger = Mode::ChoisirPartie, sauver = Mode::NommerPartie;
+        QTest::newRow("chargement, partie 2") << charger << 2 << QString() << 2 << noms;
+        QTest::newRow("chargement, grille vierge") << charger << 0 << QString() << 0 << noms;
+        QTest::newRow("chargement, rien") << charger << -1 << QString() << -1 << noms;
+        QTest::newRow("sauvegarde, premier nom") << sauver << 0 << QString() << 1 << noms;
+        QTest::newRow("sauvegarde, dernier nom") << sauver << 2 << QString() << 3 << noms;
+        QTest::newRow("sauvegarde, nom tapé") << sauver << -1 << u"demain"_s << 4 << noms + QStringList{u"demain"_s};
+        QTest::newRow("sauvegarde, champ vide") << sauver << -1 << QString() << 4 << noms + QStringList{QString()};
+        QTest::newRow("sauvegarde, choisi puis modifié") << sauver << 1 << u"soir 2"_s << 4 << noms + QStringList{u"soir 2"_s};
+        QTest::newRow("sauvegarde, nom existant tapé") << sauver << -1 << u"soir"_s << 4 << noms + QStringList{u"soir"_s};
     }
     void valide()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, ligne);
         QFETCH(QString, tape);
         QFETCH(int, partie);
@@ -135,17 +135,17 @@ private Q_SLOTS:
     // What designates no game cannot be deleted.
     void suppressionImpossible_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QString>("tape");
-        QTest::newRow("7 grille vierge") << int(Mode::ChoisirPartie) << 0 << QString();
-        QTest::newRow("7 rien") << int(Mode::ChoisirPartie) << -1 << QString();
-        QTest::newRow("6 nom tapé") << int(Mode::NommerPartie) << -1 << u"soir"_s;
-        QTest::newRow("6 rien") << int(Mode::NommerPartie) << -1 << QString();
+        QTest::newRow("chargement, grille vierge") << Mode::ChoisirPartie << 0 << QString();
+        QTest::newRow("chargement, rien") << Mode::ChoisirPartie << -1 << QString();
+        QTest::newRow("sauvegarde, nom tapé") << Mode::NommerPartie << -1 << u"soir"_s;
+        QTest::newRow("sauvegarde, rien") << Mode::NommerPartie << -1 << QString();
     }
     void suppressionImpossible()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, ligne);
         QFETCH(QString, tape);
         Liste l(mode);
@@ -164,14 +164,14 @@ private Q_SLOTS:
     // game 2 and both lists are filled again, nothing selected.
     void suppression_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("ligne");
-        QTest::newRow("chargement") << int(Mode::ChoisirPartie) << 2;
-        QTest::newRow("sauvegarde") << int(Mode::NommerPartie) << 1;
+        QTest::newRow("chargement") << Mode::ChoisirPartie << 2;
+        QTest::newRow("sauvegarde") << Mode::NommerPartie << 1;
     }
     void suppression()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, ligne);
         Liste l(mode);
         l.modele.LstLoad_Click(ligne);

@@ -88,7 +88,7 @@ private Q_SLOTS:
             for (int i = 1; i <= n * n; ++i) {
                 QCOMPARE(p->cellule(i).Index, qint16(i));
                 QCOMPARE(p->cellule(i).ValeurSaisie(), QString());
-                QCOMPARE(p->cellule(i).Etat, 0);
+                QCOMPARE(p->cellule(i).Etat, EtatCase::Donnee);
                 QCOMPARE(p->boite(i).texte, QString());
             }
         }
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(p->jeu.VmSolution.empty());
         for (int i = 1; i <= 16; ++i)
             QVERIFY(!p->boite(i).enRelief);
-        p->jeu.Form_KeyDown(40, 0);   // nothing selected: the arrows do nothing
+        p->jeu.Form_KeyDown(Touche::Bas, 0);   // nothing selected: the arrows do nothing
         QCOMPARE(p->hote.appels.filter(u"donnerFocus"_s), QStringList());
     }
 
@@ -255,19 +255,19 @@ private Q_SLOTS:
         p->jeu.VgMode = Mode::Jeu;
         ClsPos &c = p->cellule(6);
         if (genre == u"donnée"_s)
-            c.Load(u"3"_s, 0);
+            c.Load(u"3"_s, EtatCase::Donnee);
         else if (genre == u"prouvée"_s)
-            c.Load(u"3"_s, 1);
+            c.Load(u"3"_s, EtatCase::VideOuProuvee);
         else if (genre == u"hypothétique"_s)
-            c.Load(u"3"_s, 2);
+            c.Load(u"3"_s, EtatCase::NonProuvee);
         else if (genre == u"erronée"_s)
-            c.Load(u"3"_s, 3);
+            c.Load(u"3"_s, EtatCase::Fausse);
         if (genre.startsWith(u"sûre"_s))
             c.SolutionSure = u'2';
         if (genre.endsWith(u"possible"_s))
             c.SolutionPoss = u'4';
         // Deduced symbols on filled cells light nothing.
-        if (c.Etat != 0 || !c.ValeurSaisie().isEmpty()) {
+        if (c.Etat != EtatCase::Donnee || !c.ValeurSaisie().isEmpty()) {
             c.SolutionSure = genre == u"erronée"_s ? QChar(u'2') : QChar();
             c.SolutionPoss = genre == u"hypothétique"_s ? QChar(u'3') : QChar();
         }
@@ -291,8 +291,8 @@ private Q_SLOTS:
     {
         p->grille(u"1234"_s);
         p->charger({u"1..."_s, u"...."_s, u"...."_s, u"...4"_s}, u"0000000000010003"_s);
-        p->cellule(12).Load(u"3"_s, 1);
-        for (qint32 mode : {Mode::Saisie, Mode::Jeu, Mode::Gagne, Mode::Saisie}) {
+        p->cellule(12).Load(u"3"_s, EtatCase::VideOuProuvee);
+        for (Mode mode : {Mode::Saisie, Mode::Jeu, Mode::Gagne, Mode::Saisie}) {
             p->jeu.VgMode = mode;
             p->jeu.Affiche();
             const bool saisie = mode == Mode::Saisie;
@@ -307,14 +307,14 @@ private Q_SLOTS:
         }
     }
 
-    // The writes happen in mode 5; the mode comes back afterwards.
+    // The writes happen in Mode::Affichage; the mode comes back afterwards.
     void modeAffichage()
     {
         p->grille(u"1234"_s);
         p->jeu.VgMode = Mode::Jeu;
         p->hote.modesAuDessin.clear();
         p->jeu.Affiche();
-        QCOMPARE(p->hote.modesAuDessin, QList<qint32>{Mode::Affichage});
+        QCOMPARE(p->hote.modesAuDessin, QList<Mode>{Mode::Affichage});
         QCOMPARE(p->jeu.VgMode, Mode::Jeu);
         // A change raised by the writes is ignored.
         p->jeu.VgMode = Mode::Affichage;
@@ -329,7 +329,7 @@ private Q_SLOTS:
         p->jeu.VmSolution.push_back(nullptr);
         for (int i = 1; i <= 16; ++i) {
             auto c = p->jeu.nouvelleCase();
-            c->Load(QString::number((i - 1) % 4 + 1), 1);
+            c->Load(QString::number((i - 1) % 4 + 1), EtatCase::VideOuProuvee);
             p->jeu.VmSolution.push_back(c);
         }
         p->jeu.VgVoirSolution = true;
@@ -349,19 +349,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("shift");
         QTest::addColumn<int>("arrivee");
 
-        QTest::newRow("10 gauche -> 9") << 10 << 37 << 0 << 9;
-        QTest::newRow("9 droite -> 10") << 9 << 39 << 0 << 10;
-        QTest::newRow("1 gauche: rien") << 1 << 37 << 0 << 1;
-        QTest::newRow("81 droite: rien") << 81 << 39 << 0 << 81;
-        QTest::newRow("81 bas: rien") << 81 << 40 << 0 << 81;
-        QTest::newRow("5 haut: rien") << 5 << 38 << 0 << 5;
-        QTest::newRow("40 haut -> 31") << 40 << 38 << 0 << 31;
-        QTest::newRow("40 bas -> 49") << 40 << 40 << 0 << 49;
-        QTest::newRow("72 bas -> 81") << 72 << 40 << 0 << 81;
-        QTest::newRow("73 bas: rien") << 73 << 40 << 0 << 73;
-        QTest::newRow("Maj+Ctrl+Alt gauche -> 39") << 40 << 37 << 7 << 39;
+        QTest::newRow("10 gauche -> 9") << 10 << Touche::Gauche << 0 << 9;
+        QTest::newRow("9 droite -> 10") << 9 << Touche::Droite << 0 << 10;
+        QTest::newRow("1 gauche: rien") << 1 << Touche::Gauche << 0 << 1;
+        QTest::newRow("81 droite: rien") << 81 << Touche::Droite << 0 << 81;
+        QTest::newRow("81 bas: rien") << 81 << Touche::Bas << 0 << 81;
+        QTest::newRow("5 haut: rien") << 5 << Touche::Haut << 0 << 5;
+        QTest::newRow("40 haut -> 31") << 40 << Touche::Haut << 0 << 31;
+        QTest::newRow("40 bas -> 49") << 40 << Touche::Bas << 0 << 49;
+        QTest::newRow("72 bas -> 81") << 72 << Touche::Bas << 0 << 81;
+        QTest::newRow("73 bas: rien") << 73 << Touche::Bas << 0 << 73;
+        QTest::newRow("Maj+Ctrl+Alt gauche -> 39") << 40 << Touche::Gauche << 7 << 39;
         QTest::newRow("autre touche: rien") << 40 << 65 << 0 << 40;
-        QTest::newRow("rien de sélectionné") << 0 << 39 << 0 << 0;
+        QTest::newRow("rien de sélectionné") << 0 << Touche::Droite << 0 << 0;
     }
     void fleches()
     {
@@ -437,7 +437,7 @@ private Q_SLOTS:
         const QChar faux = but.at(derniere - 1) == u'1' ? u'2' : u'1';
         p->jeu.TxtCase_Change(qint16(derniere), QString(faux));
         QCOMPARE(p->jeu.VgMode, Mode::Jeu);
-        QCOMPARE(p->cellule(derniere).Etat, 3);
+        QCOMPARE(p->cellule(derniere).Etat, EtatCase::Fausse);
 
         p->jeu.TxtCase_Change(qint16(derniere), QString(but.at(derniere - 1)));
         QCOMPARE(p->jeu.VgMode, Mode::Gagne);
@@ -455,7 +455,7 @@ private Q_SLOTS:
         p->dialogues.vider();
         p->jeu.TxtCase_Change(qint16(derniere), QString());
         QCOMPARE(p->jeu.VgMode, Mode::Jeu);
-        QCOMPARE(p->cellule(derniere).Etat, 1);
+        QCOMPARE(p->cellule(derniere).Etat, EtatCase::VideOuProuvee);
         p->jeu.TxtCase_Change(qint16(derniere), QString(but.at(derniere - 1)));
         QCOMPARE(p->jeu.VgMode, Mode::Gagne);
         QCOMPARE(p->dialogues.messages(), QStringList{u"Jeu terminé !"_s});

@@ -48,8 +48,8 @@ class TestJeuCommandes : public QObject
         const Jeu &j = p->jeu;
         QString etats;
         for (std::size_t i = 1; i < j.VmGrille.size(); ++i)
-            etats += QString::number(j.VmGrille[i]->Etat);
-        return QStringList{QString::number(j.VgMode), p->valeurs(), etats, QString::number(j.VmN),
+            etats += QString::number(static_cast<int>(j.VmGrille[i]->Etat));
+        return QStringList{QString::number(static_cast<int>(j.VgMode)), p->valeurs(), etats, QString::number(j.VmN),
                            j.TmrEnabled ? u"tmr"_s : u"-"_s, j.LblChrono.texte,
                            j.LblChrono.visible ? u"vu"_s : u"-"_s, j.LblInfos.texte, j.VmFichier,
                            QString::number(j.VgParties.size()), QString::number(j.VgScores.size()),
@@ -80,24 +80,24 @@ private Q_SLOTS:
 
     void setMenus_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("parties");
         QTest::addColumn<bool>("assistant");
         QTest::addColumn<QString>("attendu");
 
-        QTest::newRow("0") << 0 << 0 << false << u"000000000"_s;
-        QTest::newRow("0, parties") << 0 << 2 << false << u"000000001"_s;
-        QTest::newRow("1") << 1 << 0 << false << u"100001010"_s;
-        QTest::newRow("1, parties, assistant") << 1 << 1 << true << u"100001001"_s;
-        QTest::newRow("2") << 2 << 0 << false << u"011111110"_s;
-        QTest::newRow("2, assistant") << 2 << 0 << true << u"011111100"_s;
-        QTest::newRow("2, parties") << 2 << 1 << false << u"011111111"_s;
-        QTest::newRow("4") << 4 << 0 << false << u"000111110"_s;
-        QTest::newRow("4, parties") << 4 << 3 << false << u"000111111"_s;
+        QTest::newRow("sans grille") << Mode::SansGrille << 0 << false << u"000000000"_s;
+        QTest::newRow("sans grille, parties") << Mode::SansGrille << 2 << false << u"000000001"_s;
+        QTest::newRow("saisie") << Mode::Saisie << 0 << false << u"100001010"_s;
+        QTest::newRow("saisie, parties, assistant") << Mode::Saisie << 1 << true << u"100001001"_s;
+        QTest::newRow("jeu") << Mode::Jeu << 0 << false << u"011111110"_s;
+        QTest::newRow("jeu, assistant") << Mode::Jeu << 0 << true << u"011111100"_s;
+        QTest::newRow("jeu, parties") << Mode::Jeu << 1 << false << u"011111111"_s;
+        QTest::newRow("gagné") << Mode::Gagne << 0 << false << u"000111110"_s;
+        QTest::newRow("gagné, parties") << Mode::Gagne << 3 << false << u"000111111"_s;
     }
     void setMenus()
     {
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, parties);
         QFETCH(bool, assistant);
         p->jeu.VgMode = mode;
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void grilleViergeAnnulee()
     {
         partieChronometree();
-        p->cellule(3).Load(u"4"_s, 2);
+        p->cellule(3).Load(u"4"_s, EtatCase::NonProuvee);
         p->dialogues.vider();
         const QString valeurs = p->valeurs();
         p->dialogues.reponses.enqueue(true);
@@ -246,9 +246,9 @@ private Q_SLOTS:
             if (!p->cellule(erronee).PossibleTexte().contains(s))
                 exclu = s;
         p->jeu.TxtCase_Change(qint16(erronee), exclu);
-        QCOMPARE(p->cellule(prouvee).Etat, 1);
-        QCOMPARE(p->cellule(hypothetique).Etat, 2);
-        QCOMPARE(p->cellule(erronee).Etat, 3);
+        QCOMPARE(p->cellule(prouvee).Etat, EtatCase::VideOuProuvee);
+        QCOMPARE(p->cellule(hypothetique).Etat, EtatCase::NonProuvee);
+        QCOMPARE(p->cellule(erronee).Etat, EtatCase::Fausse);
         p->jeu.VmPartie = 0;
 
         p->dialogues.reponses.enqueue(true);
@@ -272,25 +272,25 @@ private Q_SLOTS:
     void setInfos_data()
     {
         QTest::addColumn<QString>("fichier");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("partie");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<QString>("erreur");
 
-        QTest::newRow("pas de grille") << u""_s << 0 << 0 << u""_s << u""_s;
-        QTest::newRow("nouvelle grille") << u""_s << 1 << 0 << u"(Nouvelle grille)"_s << u""_s;
-        QTest::newRow("fichier et partie") << u"C:\\Grilles\\Difficiles.sud"_s << 2 << 2 << u"Difficiles - Samedi"_s
+        QTest::newRow("pas de grille") << u""_s << Mode::SansGrille << 0 << u""_s << u""_s;
+        QTest::newRow("nouvelle grille") << u""_s << Mode::Saisie << 0 << u"(Nouvelle grille)"_s << u""_s;
+        QTest::newRow("fichier et partie") << u"C:\\Grilles\\Difficiles.sud"_s << Mode::Jeu << 2 << u"Difficiles - Samedi"_s
                                            << u""_s;
-        QTest::newRow("chemin de ce système") << u"/home/moi/Grilles/Facile.sud"_s << 2 << 0 << u"Facile"_s << u""_s;
-        QTest::newRow("nom trop court") << u"/tmp/a.s"_s << 2 << 0 << u"avant"_s
+        QTest::newRow("chemin de ce système") << u"/home/moi/Grilles/Facile.sud"_s << Mode::Jeu << 0 << u"Facile"_s << u""_s;
+        QTest::newRow("nom trop court") << u"/tmp/a.s"_s << Mode::Jeu << 0 << u"avant"_s
                                         << u"FRMSudoku.SetInfos : 5 - Argument ou appel de procédure incorrect"_s;
-        QTest::newRow("partie absente") << u"/tmp/a.sud"_s << 2 << 5 << u"avant"_s
+        QTest::newRow("partie absente") << u"/tmp/a.sud"_s << Mode::Jeu << 5 << u"avant"_s
                                         << u"FRMSudoku.SetInfos : 9 - L'indice n'appartient pas à la sélection"_s;
     }
     void setInfos()
     {
         QFETCH(QString, fichier);
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, partie);
         QFETCH(QString, erreur);
         p->jeu.VgParties = {ClsPartie{}, {u"Vendredi"_s, QString()}, {u"Samedi"_s, QString()}};
@@ -359,7 +359,7 @@ private Q_SLOTS:
     {
         partieChronometree();
         QVERIFY(p->jeu.TmrEnabled);
-        p->cellule(3).Load(u"4"_s, 1);
+        p->cellule(3).Load(u"4"_s, EtatCase::VideOuProuvee);
         p->jeu.JeuStart();
         QVERIFY(!p->jeu.TmrEnabled);
         QVERIFY(!p->jeu.LblChrono.visible);

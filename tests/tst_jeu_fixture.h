@@ -11,7 +11,7 @@ struct HoteEnregistre : Hote
 {
     Jeu *jeu = nullptr;
     QStringList appels;
-    QList<qint32> modesAuDessin;   // VgMode each time a redraw was asked
+    QList<Mode> modesAuDessin;   // VgMode each time a redraw was asked
     bool termine = false;
 
     void AlwaysOnTop(Fenetre f, bool dessus) override
@@ -68,7 +68,7 @@ struct Partie
         const QString tout = lignes.join(QString());
         for (qsizetype i = 0; i < tout.size(); ++i) {
             const QChar c = tout.at(i);
-            const int etat = etats.isEmpty() ? 0 : etats.at(i).digitValue();
+            const EtatCase etat = etats.isEmpty() ? EtatCase::Donnee : static_cast<EtatCase>(etats.at(i).digitValue());
             jeu.VmGrille[static_cast<std::size_t>(i + 1)]->Load(c == u'.' ? QString() : QString(c), etat);
         }
     }

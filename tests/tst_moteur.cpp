@@ -19,7 +19,7 @@ struct Plateau
     DialoguesEnregistres dialogues;
     EtatJeu jeu{dialogues};
 
-    explicit Plateau(const QString &symboles = u"123456789"_s, qint32 mode = 2)
+    explicit Plateau(const QString &symboles = u"123456789"_s, Mode mode = Mode::Jeu)
     {
         construireGrille(jeu, symboles);
         jeu.VgMode = mode;
@@ -34,7 +34,7 @@ struct Plateau
         QCOMPARE_EQ(tout.size(), nbCases());
         for (int i = 1; i <= nbCases(); ++i) {
             const QChar c = tout.at(i - 1);
-            (*this)[i].Load(c == u'.' ? QString() : QString(c), 0);
+            (*this)[i].Load(c == u'.' ? QString() : QString(c), EtatCase::Donnee);
         }
     }
     // Entries "index:value:state", e.g. "15:1:2".
@@ -42,7 +42,7 @@ struct Plateau
     {
         for (const QString &s : liste) {
             const QStringList p = s.split(u':');
-            (*this)[p.at(0).toInt()].Load(p.at(1), p.at(2).toInt());
+            (*this)[p.at(0).toInt()].Load(p.at(1), static_cast<EtatCase>(p.at(2).toInt()));
         }
     }
     void candidats(int index, const QString &texte)
@@ -397,9 +397,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("dernier");
         QTest::addColumn<int>("resultat");
-        QTest::addColumn<int>("etat82");
-        QTest::newRow("seul candidat") << 0 << 6561 - 80 << 3;
-        QTest::newRow("case sans candidat") << 81 * 5 << -1 << 2;
+        QTest::addColumn<EtatCase>("etat82");
+        QTest::newRow("seul candidat") << 0 << 6561 - 80 << EtatCase::Fausse;
+        QTest::newRow("case sans candidat") << 81 * 5 << -1 << EtatCase::NonProuvee;
     }
     void evaluationAuDelaDe64Symboles()
     {
@@ -407,10 +407,10 @@ private Q_SLOTS:
         const QString symboles = symboles81();
         Plateau p(symboles);
         for (int i = 1; i <= 80; ++i)
-            p[i].Load(symboles.at(i - 1), 0);
+            p[i].Load(symboles.at(i - 1), EtatCase::Donnee);
         if (dernier)
-            p[dernier].Load(symboles.at(80), 0);
-        p[82].Load(symboles.at(1), 2);
+            p[dernier].Load(symboles.at(80), EtatCase::Donnee);
+        p[82].Load(symboles.at(1), EtatCase::NonProuvee);
         QTEST(int(Evaluation(p.jeu, p.jeu.VmGrille, 2, false)), "resultat");
         QTEST(p[82].Etat, "etat82");
         if (!dernier) {
@@ -491,7 +491,7 @@ private Q_SLOTS:
         p.tousCandidats(u"12346789"_s);
         for (int i : {12, 16, 48, 52, 21, 70})
             p.candidats(i, tous);
-        p[54].Load(u"5"_s, 0);
+        p[54].Load(u"5"_s, EtatCase::Donnee);
         p.candidats(54, u"5"_s);
         QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
         QCOMPARE(p[21].PossibleTexte(), tous);
@@ -506,7 +506,7 @@ private Q_SLOTS:
         p.tousCandidats(u"12346789"_s);
         for (int i : {12, 16, 48, 52, 21})
             p.candidats(i, tous);
-        p[3].Load(u"5"_s, 0);
+        p[3].Load(u"5"_s, EtatCase::Donnee);
         p.candidats(3, u"5"_s);
         const QStringList avant = p.instantane();
         QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
@@ -528,10 +528,10 @@ private Q_SLOTS:
         p.tousCandidats(u"12346789"_s);
         for (int i : {12, 16, 48, 52, 21, 70})
             p.candidats(i, tous);
-        p[54].Load(u"5"_s, 0);
+        p[54].Load(u"5"_s, EtatCase::Donnee);
         p.candidats(54, QString());
         QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
-        p[54].Load(QString(), 0);
+        p[54].Load(QString(), EtatCase::Donnee);
         QStringList avant = p.instantane();
         QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
         QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
@@ -554,11 +554,11 @@ private Q_SLOTS:
         for (int i : {12, 16, 48, 52, 21, 70})
             p.candidats(i, tous);
         for (int i : {50, 54}) {
-            p[i].Load(u"5"_s, 0);
+            p[i].Load(u"5"_s, EtatCase::Donnee);
             p.candidats(i, QString());
         }
         QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
-        p[50].Load(QString(), 0);
+        p[50].Load(QString(), EtatCase::Donnee);
         QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
         QCOMPARE(p[21].PossibleTexte(), tous);
     }
@@ -747,9 +747,9 @@ private Q_SLOTS:
         QCOMPARE(p[1].Explications, QString());
 
         // Row 1 shows 3 (cell 2) and 7 (cell 1); cell 4 holds an unproven 8.
-        p[1].Load(u"7"_s, 0);
-        p[2].Load(u"3"_s, 1);
-        p[4].Load(u"8"_s, 2);
+        p[1].Load(u"7"_s, EtatCase::Donnee);
+        p[2].Load(u"3"_s, EtatCase::VideOuProuvee);
+        p[4].Load(u"8"_s, EtatCase::NonProuvee);
         p.candidats(3, u"37"_s);
         Serie ligne;
         GetSerie(p.jeu, 1, 1, ligne, p.jeu.VmGrille);
@@ -759,10 +759,10 @@ private Q_SLOTS:
         QCOMPARE(RetireTous(p.jeu, tous, ligne, 5), u"1245689"_s);
         QVERIFY(IsLocated(p.jeu, ligne, u"3"_s));
         QVERIFY(!IsLocated(p.jeu, ligne, u"8"_s));
-        p.jeu.VgMode = 3;
+        p.jeu.VgMode = Mode::SecondePasse;
         QVERIFY(IsLocated(p.jeu, ligne, u"8"_s));
         QCOMPARE(RetireTous(p.jeu, tous, ligne, 5), u"124569"_s);
-        p.jeu.VgMode = 2;
+        p.jeu.VgMode = Mode::Jeu;
         // Cells showing a value are no places, whatever their candidates.
         p.candidats(1, u"7"_s);
         p.candidats(2, u"37"_s);
@@ -781,32 +781,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<QStringList>("grille");
         QTest::addColumn<QStringList>("saisies");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("possible");
         const QStringList g4{u"1..."_s, u"..3."_s, u"...."_s, u".4.."_s};
-        QTest::newRow("case vide") << u"1234"_s << g4 << QStringList{} << 2 << 2 << u"23"_s;
-        QTest::newRow("donnée") << u"1234"_s << g4 << QStringList{} << 2 << 1 << u"1"_s;
+        QTest::newRow("case vide") << u"1234"_s << g4 << QStringList{} << Mode::Jeu << 2 << u"23"_s;
+        QTest::newRow("donnée") << u"1234"_s << g4 << QStringList{} << Mode::Jeu << 1 << u"1"_s;
         QTest::newRow("donnée en conflit") << u"1234"_s << QStringList{u"1..."_s, u"1..."_s, u"...."_s, u"...."_s}
-                                           << QStringList{} << 2 << 1 << u"1"_s;
-        QTest::newRow("non prouvée, mode 2") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << 2 << 6 << u"2"_s;
-        QTest::newRow("non prouvée cachée aux voisines") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << 2 << 2 << u"23"_s;
-        QTest::newRow("non prouvée, mode 3") << u"1234"_s << g4 << QStringList{u"6:4:2"_s} << 3 << 6 << u"4"_s;
-        QTest::newRow("non prouvée vue en mode 3") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << 3 << 2 << u"3"_s;
-        QTest::newRow("fausse") << u"1234"_s << g4 << QStringList{u"6:1:3"_s} << 3 << 6 << u"2"_s;
+                                           << QStringList{} << Mode::Jeu << 1 << u"1"_s;
+        QTest::newRow("non prouvée, en jeu") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << Mode::Jeu << 6 << u"2"_s;
+        QTest::newRow("non prouvée cachée aux voisines") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << Mode::Jeu << 2 << u"23"_s;
+        QTest::newRow("non prouvée, seconde passe") << u"1234"_s << g4 << QStringList{u"6:4:2"_s} << Mode::SecondePasse << 6 << u"4"_s;
+        QTest::newRow("non prouvée vue en seconde passe") << u"1234"_s << g4 << QStringList{u"6:2:2"_s} << Mode::SecondePasse << 2 << u"3"_s;
+        QTest::newRow("fausse") << u"1234"_s << g4 << QStringList{u"6:1:3"_s} << Mode::SecondePasse << 6 << u"2"_s;
         QTest::newRow("plus aucun candidat") << u"1234"_s << QStringList{u".12."_s, u"3..."_s, u"...."_s, u"4..."_s}
-                                             << QStringList{} << 2 << 1 << u""_s;
+                                             << QStringList{} << Mode::Jeu << 1 << u""_s;
         QTest::newRow("lettre en minuscule") << u"ABCD"_s << QStringList{u"a..."_s, u"...."_s, u"...."_s, u"...."_s}
-                                             << QStringList{} << 2 << 1 << u"a"_s;
+                                             << QStringList{} << Mode::Jeu << 1 << u"a"_s;
         QTest::newRow("voisine en minuscule") << u"ABCD"_s << QStringList{u"a..."_s, u"...."_s, u"...."_s, u"...."_s}
-                                              << QStringList{} << 2 << 2 << u"BCD"_s;
+                                              << QStringList{} << Mode::Jeu << 2 << u"BCD"_s;
     }
     void listePossibles()
     {
         QFETCH(QString, symboles);
         QFETCH(QStringList, grille);
         QFETCH(QStringList, saisies);
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, index);
         Plateau p(symboles, mode);
         p.donnees(grille);
@@ -822,70 +822,70 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("grille");
         QTest::addColumn<QStringList>("saisies");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("passes");
         QTest::addColumn<int>("resultat");
-        QTest::addColumn<int>("modeApres");
+        QTest::addColumn<Mode>("modeApres");
         QTest::addColumn<QStringList>("cases");
         const QStringList vide{u"...."_s, u"...."_s, u"...."_s, u"...."_s};
 
         // A naked single stops the pass before any unit check: nothing is
         // explained, though box 2 would give a hidden single.
         QTest::newRow("seul candidat")
-            << QStringList{u"123."_s, u"...."_s, u"..1."_s, u"...."_s} << QStringList{} << 2 << 2 << 12 << 2
+            << QStringList{u"123."_s, u"...."_s, u"..1."_s, u"...."_s} << QStringList{} << Mode::Jeu << 2 << 12 << Mode::Jeu
             << QStringList{u"4:4:4:::"_s, u"1:1:1::0:"_s, u"8:124::::"_s, u"5:34::::"_s};
         QTest::newRow("seule solution dans le carré")
-            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"..1."_s} << QStringList{} << 2 << 2 << 14 << 2
+            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"..1."_s} << QStringList{} << Mode::Jeu << 2 << 14 << Mode::Jeu
             << QStringList{u"8:1:1:::Seule solution possible  dans le carré"_s, u"7:234::::"_s, u"2:234::::"_s};
         QTest::newRow("seconde passe")
-            << vide << QStringList{u"1:1:2"_s, u"15:1:2"_s} << 2 << 2 << 14 << 2
+            << vide << QStringList{u"1:1:2"_s, u"15:1:2"_s} << Mode::Jeu << 2 << 14 << Mode::Jeu
             << QStringList{u"8:1::1::Seule solution possible  dans le carré"_s, u"1:1::1:2:"_s, u"15:1::1:2:"_s,
                            u"2:234::::"_s};
         QTest::newRow("pas de seconde passe sans entrée non prouvée")
-            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"2:1:3"_s} << 2 << 2 << 15 << 2
+            << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"2:1:3"_s} << Mode::Jeu << 2 << 15 << Mode::Jeu
             << QStringList{u"1:1:1::0:"_s, u"2:234:::3:"_s};
         QTest::newRow("pas de seconde passe quand la première trouve")
-            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"16:4:2"_s} << 2 << 2 << 12 << 2
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"16:4:2"_s} << Mode::Jeu << 2 << 12 << Mode::Jeu
             << QStringList{u"4:4:4:::"_s, u"16:1234:::2:"_s};
-        QTest::newRow("saisie de la grille : une passe en mode 1")
-            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{} << 1 << 1 << 13 << 1
+        QTest::newRow("saisie de la grille : une passe")
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{} << Mode::Saisie << 1 << 13 << Mode::Saisie
             << QStringList{u"4:4:4:::"_s};
-        QTest::newRow("plateau vide") << vide << QStringList{} << 2 << 2 << 16 << 2 << QStringList{u"1:1234::::"_s};
+        QTest::newRow("plateau vide") << vide << QStringList{} << Mode::Jeu << 2 << 16 << Mode::Jeu << QStringList{u"1:1234::::"_s};
         QTest::newRow("plateau plein de données")
-            << QStringList{u"1234"_s, u"3412"_s, u"2143"_s, u"4321"_s} << QStringList{} << 2 << 2 << 0 << 2
+            << QStringList{u"1234"_s, u"3412"_s, u"2143"_s, u"4321"_s} << QStringList{} << Mode::Jeu << 2 << 0 << Mode::Jeu
             << QStringList{u"16:1:1::0:"_s};
         QTest::newRow("case sans candidat") << QStringList{u".12."_s, u"3..."_s, u"...."_s, u"4..."_s}
-                                            << QStringList{u"16:3:3"_s} << 2 << 2 << -1 << 2
+                                            << QStringList{u"16:3:3"_s} << Mode::Jeu << 2 << -1 << Mode::Jeu
                                             << QStringList{u"1::::0:"_s, u"16:12:::3:Le 3 de la colonne 3 se trouve dans les cases 11, 15"_s};
         // The naked single of cell 4 ends pass 1; the grid check still finds
         // cell 8 without a candidate.
         QTest::newRow("case sans candidat après un seul candidat")
-            << QStringList{u"123."_s, u"34.."_s, u"...1"_s, u"...2"_s} << QStringList{} << 2 << 2 << -1 << 2
+            << QStringList{u"123."_s, u"34.."_s, u"...1"_s, u"...2"_s} << QStringList{} << Mode::Jeu << 2 << -1 << Mode::Jeu
             << QStringList{u"4:4:4:::"_s, u"8:::::"_s};
         // The entry 4 of cell 4 is the sure symbol: proven, and the nested
         // pass counts it as a given.
         QTest::newRow("non prouvée devenue sûre")
-            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"4:4:2"_s} << 2 << 2 << 12 << 2
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"4:4:2"_s} << Mode::Jeu << 2 << 12 << Mode::Jeu
             << QStringList{u"4:4:4::1:"_s};
         // Pass 1 stops on the naked single of cell 4, so pass 2 does not
         // show the unproven 1 of cell 5, which box 1 rules out.
         QTest::newRow("non prouvée exclue") << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s}
-                                            << QStringList{u"5:1:2"_s} << 2 << 2 << 13 << 2 << QStringList{u"5:34:::3:"_s};
+                                            << QStringList{u"5:1:2"_s} << Mode::Jeu << 2 << 13 << Mode::Jeu << QStringList{u"5:34:::3:"_s};
         // In pass 2 an unproven entry has its own value as candidate, even
         // against a given of its row: it still counts as filled.
         QTest::newRow("non prouvée contre une donnée") << QStringList{u"1..."_s, u"...."_s, u"...."_s, u"...."_s}
-                                                       << QStringList{u"2:1:2"_s} << 2 << 2 << 14 << 2
+                                                       << QStringList{u"2:1:2"_s} << Mode::Jeu << 2 << 14 << Mode::Jeu
                                                        << QStringList{u"2:1::1:2:"_s};
-        QTest::newRow("fausse redevenue possible") << vide << QStringList{u"2:1:3"_s} << 2 << 2 << 15 << 2
+        QTest::newRow("fausse redevenue possible") << vide << QStringList{u"2:1:3"_s} << Mode::Jeu << 2 << 15 << Mode::Jeu
                                                    << QStringList{u"2:1::1:2:"_s};
         QTest::newRow("fausse autre que la sûre")
-            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"4:3:3"_s} << 2 << 2 << 13 << 2
+            << QStringList{u"123."_s, u"...."_s, u"...."_s, u"...."_s} << QStringList{u"4:3:3"_s} << Mode::Jeu << 2 << 13 << Mode::Jeu
             << QStringList{u"4:4:4::3:"_s};
         QTest::newRow("grille finie par des entrées non prouvées")
             << QStringList{u"12.."_s, u"34.."_s, u"...."_s, u"...."_s}
             << QStringList{u"3:3:2"_s, u"4:4:2"_s, u"7:1:2"_s, u"8:2:2"_s, u"9:2:2"_s, u"10:1:2"_s, u"11:4:2"_s,
                            u"12:3:2"_s, u"13:4:2"_s, u"14:3:2"_s, u"15:2:2"_s, u"16:1:2"_s}
-            << 2 << 2 << 0 << 2 << QStringList{u"16:1::1:2:"_s};
+            << Mode::Jeu << 2 << 0 << Mode::Jeu << QStringList{u"16:1::1:2:"_s};
         // Two unproven 2 in row 1: every cell counts as filled, yet the grid is
         // not solved.
         QTest::newRow("symbole répété dans une ligne")
@@ -893,15 +893,15 @@ private Q_SLOTS:
             << QStringList{u"2:2:2"_s, u"3:2:2"_s, u"4:3:2"_s, u"5:3:2"_s, u"6:4:2"_s, u"7:1:2"_s, u"8:4:2"_s,
                            u"9:2:2"_s, u"10:1:2"_s, u"11:4:2"_s, u"12:3:2"_s, u"13:4:2"_s, u"14:3:2"_s, u"15:3:2"_s,
                            u"16:1:2"_s}
-            << 2 << 2 << -1 << 2 << QStringList{};
+            << Mode::Jeu << 2 << -1 << Mode::Jeu << QStringList{};
         QTest::newRow("données répétées") << QStringList{u"1231"_s, u"3412"_s, u"2143"_s, u"4324"_s} << QStringList{}
-                                          << 2 << 2 << -1 << 2 << QStringList{};
+                                          << Mode::Jeu << 2 << -1 << Mode::Jeu << QStringList{};
     }
     void evaluation()
     {
         QFETCH(QStringList, grille);
         QFETCH(QStringList, saisies);
-        QFETCH(int, mode);
+        QFETCH(Mode, mode);
         QFETCH(int, passes);
         QFETCH(QStringList, cases);
         Plateau p(u"1234"_s, mode);
@@ -916,7 +916,7 @@ private Q_SLOTS:
             textes.removeLast();
             QString lu = u"%1:%2:%3:%4:"_s.arg(i).arg(c.PossibleTexte(), c.SolutionSureTexte(), c.SolutionPossTexte());
             if (!attendu.section(u':', 4, 4).isEmpty())
-                lu += QString::number(c.Etat);
+                lu += QString::number(static_cast<int>(c.Etat));
             lu += u':' + textes.join(u'|');
             QCOMPARE(lu, attendu);
         }
@@ -931,7 +931,7 @@ private Q_SLOTS:
         p.donnees({u"1..."_s, u"...."_s, u"...."_s, u"..1."_s});
         Evaluation(p.jeu, p.jeu.VmGrille, 2, false);
         QCOMPARE(p[8].Explications, u"Seule solution possible  dans le carré\r\n"_s);
-        p[8].Load(u"1"_s, 1);
+        p[8].Load(u"1"_s, EtatCase::VideOuProuvee);
         Evaluation(p.jeu, p.jeu.VmGrille, 2, false);
         QVERIFY(!p[8].explicationsSeule());
         QVERIFY(!p[8].Explications.contains(u"Seule"_s));
@@ -957,7 +957,7 @@ private Q_SLOTS:
         QCOMPARE(int(NbARemplir(p.jeu, p.jeu.VmGrille)), 0);
         p[1].SolutionSure = u'2';
         p[2].SolutionPoss = u'3';
-        p[3].Load(u"4"_s, 2);
+        p[3].Load(u"4"_s, EtatCase::NonProuvee);
         p[3].SolutionSure = u'1';
         QCOMPARE(int(NbARemplir(p.jeu, p.jeu.VmGrille)), 2);
     }
@@ -969,9 +969,9 @@ private Q_SLOTS:
         Plateau p(u"1234"_s);
         p.tousCandidats(u"1234"_s);
         p.candidats(5, QString());
-        p[9].Load(u"2"_s, 3);
+        p[9].Load(u"2"_s, EtatCase::Fausse);
         QCOMPARE(int(GrilleCheck(p.jeu, p.jeu.VmGrille)), -1);
-        QCOMPARE(p[9].Etat, 3);
+        QCOMPARE(p[9].Etat, EtatCase::Fausse);
     }
 
     // The grid of the report: with the empty cells filled by unproven
@@ -994,11 +994,11 @@ private Q_SLOTS:
         p.donnees(donnees);
         for (int i = 1; i <= 81; ++i) {
             if (p[i].ValeurSaisie().isEmpty())
-                p[i].Load(i == 22 ? QString::number(case22) : QString(solution.at(i - 1)), 2);
+                p[i].Load(i == 22 ? QString::number(case22) : QString(solution.at(i - 1)), EtatCase::NonProuvee);
         }
         QTEST(int(Evaluation(p.jeu, p.jeu.VmGrille, 2, false)), "resultat");
-        QCOMPARE(p[22].Etat, 2);
-        QCOMPARE(p.jeu.VgMode, 2);
+        QCOMPARE(p[22].Etat, EtatCase::NonProuvee);
+        QCOMPARE(p.jeu.VgMode, Mode::Jeu);
     }
 
     // Letters: a given typed in small letters is its cell's candidate as

@@ -149,14 +149,14 @@ private Q_SLOTS:
         jeu.VgMode = Mode::Jeu;
         Grille base(17);
         GrilleCopy(jeu, jeu.VmGrille, base);
-        jeu.VmGrille[1]->Load(u"4"_s, 3);
+        jeu.VmGrille[1]->Load(u"4"_s, EtatCase::Fausse);
         PileSuppositions pile = nouvellePile();
         QVERIFY(Guess(jeu, jeu.VmGrille, base, pile));
         QCOMPARE(texteDe(pile), u"0:::;2::1:12"_s);
         // The board was rebuilt from the base before the supposition.
         QCOMPARE(jeu.VmGrille[1]->ValeurSaisie(), QString());
         QCOMPARE(jeu.VmGrille[2]->ValeurSaisie(), u"1"_s);
-        QCOMPARE(jeu.VmGrille[2]->Etat, 2);
+        QCOMPARE(jeu.VmGrille[2]->Etat, EtatCase::NonProuvee);
         QCOMPARE(base[2]->ValeurSaisie(), QString());
     }
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(texteDe(pile), u"0:2::;2::1:12;5:3:4:34"_s);
         QCOMPARE(jeu.VmGrille[2]->ValeurSaisie(), u"1"_s);
         QCOMPARE(jeu.VmGrille[5]->ValeurSaisie(), u"4"_s);
-        QCOMPARE(jeu.VmGrille[5]->Etat, 2);
+        QCOMPARE(jeu.VmGrille[5]->Etat, EtatCase::NonProuvee);
         QCOMPARE(jeu.VmGrille[7]->ValeurSaisie(), QString());
     }
 
@@ -203,7 +203,7 @@ private Q_SLOTS:
         source[3]->Explications = u"Une explication\r\n"_s;
         source[3]->Possible = Candidats::tous(4);
         source[3]->SolutionPoss = u'2';
-        source[4]->Load(u"3"_s, 2);
+        source[4]->Load(u"3"_s, EtatCase::NonProuvee);
         Grille autre = source;
         Grille copie(17);
         GrilleCopy(jeu, source, copie);
@@ -221,7 +221,7 @@ private Q_SLOTS:
             QCOMPARE(copie[i]->SolutionPoss, source[i]->SolutionPoss);
             QCOMPARE(copie[i]->Explications, source[i]->Explications);
         }
-        copie[3]->Load(u"4"_s, 1);
+        copie[3]->Load(u"4"_s, EtatCase::VideOuProuvee);
         copie[3]->Possible.vider();
         source[5]->Explications = u"Autre\r\n"_s;
         QCOMPARE(source[3]->ValeurSaisie(), QString());
@@ -243,7 +243,7 @@ private Q_SLOTS:
         // And once nothing else holds them, copying again still shares nothing.
         vue.clear();
         GrilleCopy(jeu, source, copie);
-        source[6]->Load(u"2"_s, 2);
+        source[6]->Load(u"2"_s, EtatCase::NonProuvee);
         QCOMPARE(copie[6]->ValeurSaisie(), QString());
     }
 
@@ -274,10 +274,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, saisie);
         Partie p(u"..3..4....1..1.."_s, u"1234"_s);
-        p.jeu.VmGrille[1]->Load(saisie, 3);
+        p.jeu.VmGrille[1]->Load(saisie, EtatCase::Fausse);
         QCOMPARE(JeuSolve(p.jeu, p.jeu.VmGrille), qint16(0));
         QCOMPARE(p.grille(), u"1234342143122143"_s);
-        QCOMPARE(p.jeu.VmGrille[1]->Etat, 1);
+        QCOMPARE(p.jeu.VmGrille[1]->Etat, EtatCase::VideOuProuvee);
     }
 
     // The silent solve at the start of play keeps the solution, leaving the
@@ -482,14 +482,14 @@ private Q_SLOTS:
         construireGrille(jeu, u"1234"_s);
         const QString entrees = u"1234341221434322"_s;
         for (int i = 1; i <= 16; ++i)
-            jeu.VmGrille[i]->Load(QString(entrees.at(i - 1)), i == 16 ? 3 : 2);
+            jeu.VmGrille[i]->Load(QString(entrees.at(i - 1)), i == 16 ? EtatCase::Fausse : EtatCase::NonProuvee);
         outils::demarrer(jeu);
         dialogues.vider();
         const ResultatJeuAuto r = JeuAuto(jeu, false, true, {});
         QVERIFY(r.resultat > 0);
         QCOMPARE(dialogues.messages(), QStringList{u"Non résolu"_s});
         QVERIFY(!jeu.VmResolu);
-        QCOMPARE(jeu.VmGrille[16]->Etat, 3);
+        QCOMPARE(jeu.VmGrille[16]->Etat, EtatCase::Fausse);
     }
 
     // Grids on which the solve could end wrong or never: the first would
@@ -564,7 +564,7 @@ private Q_SLOTS:
         const QString solution = u"935841267274936581618752934823675419591284673467193852182369745749518326356427198"_s;
         Partie p(grille);
         p.jeu.VmGrille[1]->setValeur(QString(solution.at(0)));
-        QCOMPARE(p.jeu.VmGrille[1]->Etat, 2);
+        QCOMPARE(p.jeu.VmGrille[1]->Etat, EtatCase::NonProuvee);
         p.jeu.VgMode = Mode::Jeu;
         QVERIFY(Evaluation(p.jeu, p.jeu.VmGrille, 2, false) > 0);
         int sures = 0, expliquees = 0;
@@ -583,7 +583,7 @@ private Q_SLOTS:
     // JeuSolve keeps its view of what the cells show up to date through the
     // values it writes: it ends exactly as the same cycle does with every
     // evaluation reading the board anew.  Unproven entries have the second
-    // pass see the board in mode 3; entries it replaces change states.
+    // pass see the board with them; entries it replaces change states.
     void solveCommeUneEvaluationNeuve_data()
     {
         QTest::addColumn<QString>("grille");

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QString attendue;
         for (std::size_t i = 1; i < jeu.VmGrille.size(); ++i) {
             const QString &v = jeu.VmGrille[i]->ValeurSaisie();
-            attendue += (v.isEmpty() ? u" "_s : v) + QString::number(jeu.VmGrille[i]->Etat);
+            attendue += (v.isEmpty() ? u" "_s : v) + QString::number(static_cast<int>(jeu.VmGrille[i]->Etat));
         }
         QCOMPARE(json.value(u"resultat"_s).toInt(), int(r.resultat));
         QCOMPARE(json.value(u"message"_s).toString(), r.message);

@@ -37,7 +37,7 @@ QString autreQuUneEvaluationNeuve(EtatJeu &jeu)
     std::thread([&] {
         Grille neuve(jeu.VmGrille.size());
         GrilleCopy(jeu, jeu.VmGrille, neuve);
-        const qint32 mode = jeu.VgMode;
+        const Mode mode = jeu.VgMode;
         jeu.VgMode = Mode::Jeu;
         Evaluation(jeu, neuve, 2, false);
         jeu.VgMode = mode;

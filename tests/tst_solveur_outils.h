@@ -21,7 +21,7 @@ inline void charger(EtatJeu &jeu, const QString &symboles, QString grille)
     for (int i = 1; i <= grille.size() && i < int(jeu.VmGrille.size()); ++i) {
         const QChar c = grille.at(i - 1);
         if (c != u'.' && c != u'0')
-            jeu.VmGrille[i]->Load(QString(c), 0);
+            jeu.VmGrille[i]->Load(QString(c), EtatCase::Donnee);
     }
     jeu.VgMode = Mode::Saisie;
     Evaluation(jeu, jeu.VmGrille, 1, false);

@@ -51,10 +51,10 @@ protected:
 int codeTouche(int toucheQt)
 {
     switch (toucheQt) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return Touche::Gauche;
+    case Qt::Key_Up: return Touche::Haut;
+    case Qt::Key_Right: return Touche::Droite;
+    case Qt::Key_Down: return Touche::Bas;
     default: return 0;
     }
 }

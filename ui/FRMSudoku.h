@@ -13,7 +13,7 @@ class QTimer;
 
 // The main window: draws what the game exposes and forwards every event of
 // the user to it, then draws again.  It sees the arrow keys before the cell
-// boxes and hands them to the game as Windows virtual-key codes (37 to 40).
+// boxes and hands them to the game as Windows virtual-key codes (Touche).
 class FRMSudoku : public QMainWindow, public Hote
 {
     Q_OBJECT
