@@ -10,6 +10,7 @@
 
 #include <type_traits>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -17,8 +18,22 @@ namespace moteur {
 
 using Mot = std::uint64_t;
 
+// The number of bits of each byte.
+inline constexpr auto BitsOctet = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int o = 1; o < 256; ++o)
+        t[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(o >> 1)] + (o & 1));
+    return t;
+}();
+
 inline bool vide(Mot m) { return m == 0; }
-inline int compte(Mot m) { return Candidats::compteMot(m); }
+// Sets below 1 << 16 (boards of 16 symbols or fewer) are counted by bytes.
+inline int compte(Mot m)
+{
+    if (m < 0x10000)
+        return BitsOctet[m & 0xff] + BitsOctet[m >> 8];
+    return Candidats::compteMot(m);
+}
 inline bool unSeul(Mot m) { return m != 0 && (m & (m - 1)) == 0; }
 // The lowest number; the set is not empty.
 inline int premier(Mot m) { return std::countr_zero(m); }
@@ -80,12 +95,12 @@ inline E apres(const E &e, int k)
 
 // A cell's candidates as a set of either type, and back.
 template <typename E>
-inline E lire(const Candidats &c)
+inline decltype(auto) lire(const Candidats &c)
 {
     if constexpr (std::is_same_v<E, Mot>)
         return c.mot();
     else
-        return c;
+        return (c);
 }
 inline void fixer(Candidats &c, Mot m) { c.fixerMot(m); }
 inline void fixer(Candidats &c, const Candidats &e) { c = e; }

@@ -198,8 +198,7 @@ bool confiner(Vue &v, int position, const typename Vue::Ensemble &l, qint32 autr
     const qint16 numero = geo.numero(v.unite[premier(l)], autre);
     const qint16 *unite = geo.unite(autre, numero);
     // The cells of that unit that have the symbol, but the places: mostly none.
-    typename Vue::Ensemble perdent{};
-    pourRangs(v.n, [&](int k) { perdent = avecSi(perdent, k, v.ctx[unite[k]].Possible.contient(position)); });
+    auto perdent = v.rangsAvec(unite, position);
     pourChaque(l, [&](int r) { perdent = sans(perdent, geo.rang(v.unite[r], autre)); });
     if (vide(perdent))
         return false;
@@ -318,9 +317,10 @@ bool subsetsNus(Vue &v)
 }
 
 // The whole check on one view.  Steps 1 and 2 change cells that the view
-// has read: step 3 reads them again.
+// has read: step 3 reads them again.  One function for each representation,
+// with registers of its own.
 template <typename Vue>
-bool verifier(Contexte &ctx, qint32 code, qint16 numero)
+[[gnu::noinline]] bool verifier(Contexte &ctx, qint32 code, qint16 numero)
 {
     Vue v(ctx, code, numero);
     bool change = false;

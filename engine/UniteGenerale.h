@@ -53,6 +53,7 @@ public:
     Candidats memesCandidats(const Candidats &P) const { return memesCandidatsUnParUn(*this, P); }
     Candidats partageant(const Candidats &P) const { return partageantUnParUn(*this, P); }
     Candidats debutsNus() const { return Candidats::tous(n); }
+    Candidats rangsAvec(const qint16 *u, int position) const { return rangsAvecUnParUn(*this, u, position); }
 
 private:
     std::vector<Candidats> &m_places;

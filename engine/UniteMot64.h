@@ -90,6 +90,7 @@ public:
     Mot memesCandidats(Mot P) const { return memesCandidatsUnParUn(*this, P); }
     Mot partageant(Mot P) const { return partageantUnParUn(*this, P); }
     Mot debutsNus() const { return avecUnSemblableApres(m_possibles, plusieurs); }
+    Mot rangsAvec(const qint16 *u, int position) const { return rangsAvecUnParUn(*this, u, position); }
 
 private:
     Mot lesPlusieurs() const

@@ -96,7 +96,7 @@ inline constexpr auto BitsVus = [] {
 class UniteVoies16 : public VueUnite<Mot>
 {
 public:
-    UniteVoies16(Contexte &ctx, qint32 code, qint16 numero) : VueUnite(ctx, code, numero)
+    [[gnu::always_inline]] UniteVoies16(Contexte &ctx, qint32 code, qint16 numero) : VueUnite(ctx, code, numero)
     {
         using namespace voies16;
         std::memset(m_mots, 0, sizeof m_mots);
@@ -154,6 +154,16 @@ public:
     Mot memesCandidats(Mot P) const { return voies16::egaux(m_mots, P); }
     Mot partageant(Mot P) const { return voies16::communs(m_mots, P); }
     Mot debutsNus() const { return voies16::doubles(m_mots, n); }
+    // The shift puts the symbol's bit at the top of each lane, where the
+    // signed packing keeps it.
+    Mot rangsAvec(const qint16 *u, int position) const
+    {
+        alignas(16) std::uint16_t mots[16] = {};
+        pourRangs(n, [&](int k) { mots[k] = static_cast<std::uint16_t>(ctx[u[k]].Possible.mot()); });
+        const __m128i decalage = _mm_cvtsi32_si128(15 - position);
+        return voies16::masque(_mm_sll_epi16(voies16::charger(mots), decalage),
+                               _mm_sll_epi16(voies16::charger(mots + 8), decalage));
+    }
 
 private:
     // The places from the candidates of the cells that show nothing (w0, w1:
@@ -166,6 +176,7 @@ private:
     {
         const __m128i octet = _mm_set1_epi16(0xff);
         __m128i bas = _mm_packus_epi16(_mm_and_si128(w0, octet), _mm_and_si128(w1, octet));
+#pragma GCC unroll 8
         for (int s = 7; s >= 0; --s) {
             m_lieux[s] = static_cast<std::uint16_t>(_mm_movemask_epi8(bas));
             bas = _mm_add_epi8(bas, bas);

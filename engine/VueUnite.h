@@ -22,6 +22,8 @@
 //   partageant(P)          the ranks whose candidates share a symbol with P;
 //   debutsNus()            the ranks whose candidates some later rank has
 //                          (more may be given);
+//   rangsAvec(u, s)        the ranks of the cells of another unit u (its
+//                          cells' Index in rank order) that have the symbol s;
 //   garder(k, P)           the cell of rank k has just been given the
 //                          candidates P;
 //   relire()               possible() and plusieurs read again from the cells.
@@ -139,6 +141,15 @@ E memesPlacesUnParUn(const Vue &v, const E &l, const E &parmi)
         if (v.place(m) == l)
             r = avec(r, m);
     });
+    return r;
+}
+
+template <typename Vue>
+typename Vue::Ensemble rangsAvecUnParUn(const Vue &v, const qint16 *unite, int position)
+{
+    using E = typename Vue::Ensemble;
+    E r{};
+    pourRangs(v.n, [&](int k) { r = avecSi(r, k, contient(lire<E>(v.ctx[unite[k]].Possible), position)); });
     return r;
 }
 
