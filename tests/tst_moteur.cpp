@@ -8,6 +8,7 @@
 #include "engine/Techniques.h"
 
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +108,38 @@ QStringList pourCases(const QList<int> &cases, const QString &suite)
 }
 
 const QString tous = u"123456789"_s;
+
+// Runs `essai` once on every representation of a unit's sets that can hold a
+// board of n symbols, saying which one failed: each technique must find the
+// same cells and texts on all of them.
+template <typename F>
+void surChaqueRepresentation(int n, F essai)
+{
+    const std::pair<const char *, Representation> toutes[] = {{"voies de 16 bits", Representation::Voies16},
+                                                              {"mot de 64 bits", Representation::Mot64},
+                                                              {"Candidats", Representation::General}};
+    for (const auto &[nom, r] : toutes) {
+        if (!peutTenir(r, n))
+            continue;
+        essai(r);
+        if (QTest::currentTestFailed()) {
+            qWarning("avec la représentation « %s »", nom);
+            return;
+        }
+    }
+}
+
+// n symbols that a board accepts: digits, letters, then accented capitals
+// and signs.
+QString symbolesDe(int n)
+{
+    QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    for (char16_t u = 0xC0; u <= 0xDE; ++u)
+        if (u != 0xD7)
+            symboles += QChar(u);
+    symboles += u"!#$%&()*+/:;<=>?"_s;
+    return symboles.left(n);
+}
 
 } // namespace
 
@@ -212,18 +245,20 @@ private Q_SLOTS:
         QFETCH(int, numero);
         QFETCH(QStringList, unite);
         QFETCH(QStringList, autres);
-        Plateau p;
-        p.tousCandidats(tous);
-        p.candidatsUnite(code, static_cast<qint16>(numero), unite);
-        for (const QString &a : autres)
-            p.candidats(a.section(u':', 0, 0).toInt(), a.section(u':', 1));
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(tous);
+            p.candidatsUnite(code, static_cast<qint16>(numero), unite);
+            for (const QString &a : autres)
+                p.candidats(a.section(u':', 0, 0).toInt(), a.section(u':', 1));
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, code, static_cast<qint16>(numero), serie, p.jeu.VmGrille);
-        QTEST(TestSerie(p.jeu, serie, code, p.jeu.VmGrille), "resultat");
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, code, static_cast<qint16>(numero), serie, p.jeu.VmGrille);
+            QTEST(TestSerie(p.jeu, serie, code, p.jeu.VmGrille, r), "resultat");
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // A symbol already sure in the unit is no hidden single there, whatever
@@ -247,20 +282,22 @@ private Q_SLOTS:
         QFETCH(QString, symboles);
         QFETCH(bool, sur);
         QVERIFY(Symboles::acceptable(symboles));
-        Plateau p(symboles);
-        p.tousCandidats(symboles);
-        const QChar dernier = symboles.back();
-        const QString autres = symboles.chopped(1);
-        p.candidatsUnite(1, 1, QStringList{QString(dernier)} + fois(autres, 8));
-        if (sur)
-            p[1].SolutionSure = dernier;
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p(symboles);
+            p.tousCandidats(symboles);
+            const QChar dernier = symboles.back();
+            const QString autres = symboles.chopped(1);
+            p.candidatsUnite(1, 1, QStringList{QString(dernier)} + fois(autres, 8));
+            if (sur)
+                p[1].SolutionSure = dernier;
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
-        QCOMPARE(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille), false);
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
+            QCOMPARE(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille, r), false);
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // Locked candidates with a cell showing a value in the box: 4 has its
@@ -279,17 +316,19 @@ private Q_SLOTS:
     void testSerieCaseMontree()
     {
         QFETCH(QString, montree);
-        Plateau p;
-        p.tousCandidats(tous);
-        p.saisies({u"1:1:0"_s});
-        p.candidatsUnite(2, 1, QStringList{montree, tous, tous} + fois(u"12356789"_s, 6));
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(tous);
+            p.saisies({u"1:1:0"_s});
+            p.candidatsUnite(2, 1, QStringList{montree, tous, tous} + fois(u"12356789"_s, 6));
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, 2, 1, serie, p.jeu.VmGrille);
-        QVERIFY(TestSerie(p.jeu, serie, 2, p.jeu.VmGrille));
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, 2, 1, serie, p.jeu.VmGrille);
+            QVERIFY(TestSerie(p.jeu, serie, 2, p.jeu.VmGrille, r));
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // On 16x16 the texts name cells past 99: a hidden pair F-G in row 8,
@@ -298,6 +337,7 @@ private Q_SLOTS:
     {
         const QString symboles = u"123456789ABCDEFG"_s;
         const QString sansPaire = u"123456789ABCDE"_s;
+        surChaqueRepresentation(16, [&](Representation r) {
         Plateau p(symboles);
         p.tousCandidats(symboles);
         for (int i = 115; i <= 128; ++i)
@@ -306,7 +346,7 @@ private Q_SLOTS:
 
         Serie serie;
         GetSerie(p.jeu, 1, 8, serie, p.jeu.VmGrille);
-        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille));
+        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille, r));
         QStringList attendus;
         for (int i : {65, 66, 67, 68, 81, 82, 83, 84, 97, 98, 99, 100})
             attendus << QString::number(i) + u":"_s + sansPaire
@@ -317,6 +357,7 @@ private Q_SLOTS:
                               u"1-2-3-4-5-6-7-8-9-A-B-C-D-E"_s;
         QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
         QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // Inference called with its own places and the text naming the unit
@@ -348,45 +389,86 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
-    static QString symboles81()
+    // Boards beyond 16 symbols, up to and beyond one word of 64: a hidden
+    // pair of the symbols x and y in row 1, locked in box 1, the other cells
+    // of the row holding every other symbol.
+    void testSerieGrandesGrilles_data()
     {
-        QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
-        for (char16_t u = 0xC0; u <= 0xDE; ++u)
-            if (u != 0xD7)
-                symboles += QChar(u);
-        symboles += u"!#$%&()*+/:;<=>?"_s;
-        return symboles;
+        QTest::addColumn<int>("n");
+        QTest::newRow("25 symboles") << 25;
+        QTest::newRow("36 symboles") << 36;
+        QTest::newRow("81 symboles, plus d'un mot") << 81;
     }
-
-    // A board of 81 symbols has candidates beyond the first 64 positions:
-    // a hidden pair of the 71st and 76th symbols in row 1, locked in box 1.
-    void testSerieAuDelaDe64Symboles()
+    void testSerieGrandesGrilles()
     {
-        const QString symboles = symboles81();
-        QCOMPARE(symboles.size(), 81);
+        QFETCH(int, n);
+        const QString symboles = symbolesDe(n);
+        QCOMPARE(symboles.size(), n);
         QVERIFY(Symboles::acceptable(symboles));
-        Plateau p(symboles);
-        p.tousCandidats(symboles);
-        const QChar x = symboles.at(70), y = symboles.at(75);
+        const int r = static_cast<int>(std::lround(std::sqrt(n)));
+        const QChar x = symboles.at(n - 11), y = symboles.at(n - 6);
         QString sansPaire = symboles;
         sansPaire.remove(x).remove(y);
-        for (int i = 3; i <= 81; ++i)
-            p.candidats(i, sansPaire);
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(n, [&](Representation rep) {
+            Plateau p(symboles);
+            p.tousCandidats(symboles);
+            for (int i = 3; i <= n; ++i)
+                p.candidats(i, sansPaire);
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
-        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille));
-        const QString paire = u"La séquence %1-%2 de la ligne 1 se trouve dans les cases 1, 2, ce qui exclut de cette case les éléments "_s.arg(x).arg(y)
-                              + QStringList(sansPaire.begin(), sansPaire.end()).join(u'-');
-        const QString bloque = u"%1::Le %2 de la ligne 1 se trouve dans les cases 1, 2|Le %3 de la ligne 1 se trouve dans les cases 1, 2"_s
-                                   .arg(sansPaire, x, y);
-        QStringList attendus{u"1:%1%2::"_s.arg(x).arg(y) + paire, u"2:%1%2::"_s.arg(x).arg(y) + paire};
-        for (int ligne = 2; ligne <= 9; ++ligne)
-            for (int colonne = 1; colonne <= 9; ++colonne)
-                attendus << QString::number((ligne - 1) * 81 + colonne) + u':' + bloque;
-        QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
+            QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille, rep));
+            const QString paire = u"La séquence %1-%2 de la ligne 1 se trouve dans les cases 1, 2, ce qui exclut de cette case les éléments "_s.arg(x).arg(y)
+                                  + QStringList(sansPaire.begin(), sansPaire.end()).join(u'-');
+            const QString bloque = u"%1::Le %2 de la ligne 1 se trouve dans les cases 1, 2|Le %3 de la ligne 1 se trouve dans les cases 1, 2"_s
+                                       .arg(sansPaire, x, y);
+            QStringList attendus{u"1:%1%2::"_s.arg(x).arg(y) + paire, u"2:%1%2::"_s.arg(x).arg(y) + paire};
+            for (int ligne = 2; ligne <= r; ++ligne)
+                for (int colonne = 1; colonne <= r; ++colonne)
+                    attendus << QString::number((ligne - 1) * n + colonne) + u':' + bloque;
+            QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
+    }
+
+    // A naked triplet in a column of 36 symbols, whose cells lie in three
+    // boxes: the other cells of the column lose its three symbols.  Each of
+    // them lacks another symbol too, so that no two symbols share their
+    // places and no hidden subset comes first.
+    void testSerieTripletNu36()
+    {
+        const QString symboles = symbolesDe(36);
+        const QString triplet = symboles.mid(30, 3);
+        QString sansTriplet = symboles;
+        for (QChar c : triplet)
+            sansTriplet.remove(c);
+        const QList<int> cellules{2, 434, 1262};   // column 2, rows 1, 13 and 36
+        surChaqueRepresentation(36, [&](Representation rep) {
+            Plateau p(symboles);
+            p.tousCandidats(symboles);
+            QStringList attendus;
+            const QString texte = u"La séquence %1 de la colonne 2 se trouve dans les cases 2, 434, 1262"_s
+                                      .arg(QStringList(triplet.begin(), triplet.end()).join(u'-'));
+            int j = 0;
+            for (int ligne = 1; ligne <= 36; ++ligne) {
+                const int i = (ligne - 1) * 36 + 2;
+                if (cellules.contains(i)) {
+                    p.candidats(i, triplet);
+                    continue;
+                }
+                const QChar manque = sansTriplet.at(j++);
+                p.candidats(i, QString(symboles).remove(manque));
+                attendus << QString::number(i) + u':' + QString(sansTriplet).remove(manque) + u"::"_s + texte;
+            }
+            const QStringList avant = p.instantane();
+
+            Serie serie;
+            GetSerie(p.jeu, 0, 2, serie, p.jeu.VmGrille);
+            QVERIFY(TestSerie(p.jeu, serie, 0, p.jeu.VmGrille, rep));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // Whole evaluations of a board of 81 symbols, whose sets span several
@@ -404,7 +486,7 @@ private Q_SLOTS:
     void evaluationAuDelaDe64Symboles()
     {
         QFETCH(int, dernier);
-        const QString symboles = symboles81();
+        const QString symboles = symbolesDe(81);
         Plateau p(symboles);
         for (int i = 1; i <= 80; ++i)
             p[i].Load(symboles.at(i - 1), EtatCase::Donnee);
