@@ -2,7 +2,7 @@
 // "Résoudre && &supposer", on one grid or on a file of grids.
 #include "app/CliCommun.h"
 #include "engine/Evaluation.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "about/FRMSPCAbout.h"
-#include "assistant/FRMHelp.h"
-#include "board/FRMSudoku.h"
-#include "common/DialoguesQt.h"
 #include "common/Horloge.h"
-#include "common/TraductionQt.h"
-#include "files/FRMParties.h"
+#include "ui/DialoguesQt.h"
+#include "ui/FRMHelp.h"
+#include "ui/FRMParties.h"
+#include "ui/FRMSPCAbout.h"
+#include "ui/FRMSudoku.h"
+#include "ui/TraductionQt.h"
 
 #include <QApplication>
 #include <QIcon>

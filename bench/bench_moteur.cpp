@@ -11,7 +11,7 @@
 //
 // The puzzles are read from the CMake cache setting SUDOKU_DONNEES (default
 // ../shared/data), as the tests read them.
-#include "board/Plateau.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Evaluation.h"
 

@@ -4,7 +4,7 @@
 // Geometrie, and the value each cell shows in the current mode is read once
 // per pass into `montre`, so the techniques compare symbol positions and bit
 // sets, never texts.
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
 #include "engine/Evaluation.h"
 #include "engine/Representation.h"
 #include "engine/Techniques.h"

@@ -6,7 +6,7 @@
 //              or fewer);
 //   Candidats  the general set of up to 192 numbers (any board).
 // A technique written with these functions works on both.
-#include "board/Candidats.h"
+#include "model/Candidats.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #include "engine/Suppositions.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 #include "engine/Techniques.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,5 @@
 // The About box and the start of the system-information program.
-#include "about/FRMSPCAbout.h"
+#include "ui/FRMSPCAbout.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The assistant window's wiring: its controls, the clicks and keys that
 // reach the game, what it draws from the model, and its closing.
-#include "assistant/FRMHelp.h"
-#include "board/Jeu.h"
+#include "ui/FRMHelp.h"
+#include "game/Jeu.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 

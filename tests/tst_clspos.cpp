@@ -1,6 +1,6 @@
-#include "board/ClsPos.h"
-#include "board/EtatJeu.h"
-#include "board/Plateau.h"
+#include "model/ClsPos.h"
+#include "model/EtatJeu.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The main window's wiring: what the user does reaches the game, and the
 // window draws what the game says.
-#include "board/FRMSudoku.h"
+#include "ui/FRMSudoku.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 

@@ -1,7 +1,7 @@
 // The deduction engine on small boards written as text: each technique on
 // its own (candidates set by hand around one unit), then whole evaluation
 // passes and the grid check.
-#include "board/Plateau.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Contexte.h"
 #include "engine/Evaluation.h"
