@@ -14,9 +14,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.sudoku.Solveur"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.sudoku.Solveur"),
-                                                 QIcon(QStringLiteral(":/icones/fr.sudoku.Solveur-64.png"))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.sudoku.solveur"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.sudoku.solveur"),
+                                                 QIcon(QStringLiteral(":/icones/fr.sudoku.solveur-64.png"))));
     installerTraductionFrancaise(application);
 
     DialoguesQt dialogues;
