@@ -10,6 +10,7 @@
 //   build/bench/bench_moteur --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "board/Plateau.h"
 #include "common/DialoguesEnregistres.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
 
 #include <benchmark/benchmark.h>
@@ -97,10 +98,12 @@ void evaluer(benchmark::State &state, const char *base, int nombre, Etape etape)
         state.SkipWithError("données introuvables");
         return;
     }
+    // One workspace for every evaluation, as a game has.
+    AtelierMoteur atelier;
     std::size_t k = 0;
     for (auto _ : state) {
         Partie &p = *parties[k];
-        benchmark::DoNotOptimize(Evaluation(p.jeu, p.jeu.VmGrille, 2, false));
+        benchmark::DoNotOptimize(Evaluation(p.jeu, p.jeu.VmGrille, 2, false, atelier));
         k = (k + 1) % parties.size();
     }
 }

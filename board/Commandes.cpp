@@ -54,7 +54,7 @@ void Jeu::JeuStart()
         JeuAuto(true, false);
         VgVoirSolution = false;
         VgMode = Mode::Jeu;
-        Evaluation(*this, VmGrille, 2, false);
+        Evaluation(*this, VmGrille, 2, false, atelier);
         Affiche();
         SetMenus();
         StartChrono();

@@ -3,6 +3,7 @@
 #include "board/CaseAffichage.h"
 #include "board/EtatJeu.h"
 #include "board/Hote.h"
+#include "engine/AtelierMoteur.h"
 
 #include <optional>
 #include <vector>
@@ -59,6 +60,11 @@ public:
 
     // --- The assistant window's model -----------------------------------
     ModeleAssistant FRMHelp;
+
+    // --- The engine's workspace -------------------------------------------
+    // Every evaluation and solve the game runs works in it: the game's own,
+    // shared with no other game.
+    AtelierMoteur atelier;
 
     // --- Board construction and layout ----------------------------------
     void JeuVierge(QString &VpValeurs);

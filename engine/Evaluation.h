@@ -3,12 +3,14 @@
 
 #include <vector>
 
+class AtelierMoteur;
+
 // The evaluation pass: recomputes for every cell of `grille` its candidates,
 // its deduced symbol and the explanations of the deductions that touched it,
 // and stops as soon as some empty cell can be filled.  With VpSuite false the
 // result is the grid check's: -1 a cell has no candidate left, 0 solved, above
 // 0 the number of cells still to fill; a continuation pass (VpSuite true)
-// returns 0.
+// returns 0.  This form works in a workspace of its own (see AtelierMoteur).
 qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite);
 
 // What first passes of two-pass evaluations found, kept across the calls of
@@ -48,3 +50,7 @@ public:
 
 // The same, with a memory of first passes (none when null).
 qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, MemoirePasse1 *memoire);
+// The same in the workspace `atelier`: the evaluations of a game, or of the
+// console program, reuse its storage.
+qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, AtelierMoteur &atelier,
+                  MemoirePasse1 *memoire = nullptr);
