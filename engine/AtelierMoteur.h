@@ -54,10 +54,8 @@ public:
     AtelierMoteur(const AtelierMoteur &) = delete;
     AtelierMoteur &operator=(const AtelierMoteur &) = delete;
 
-    // How many sets of storage wait for a view, and for how many board
-    // sizes a table is made (for the tests).
+    // How many sets of storage wait for a view (for the tests).
     std::size_t nbReserves() const;
-    std::size_t nbTables() const { return m_voisinages.size(); }
 
 private:
     friend struct moteur::Contexte;
@@ -67,7 +65,8 @@ private:
     std::vector<moteur::ReserveContexte> m_reserves;
     // For boards of 128 cells or fewer, by size: the cells of the units of
     // every cell, as bits Index - 1 of two words a cell.  Made once for a
-    // size; a table never moves nor changes once made.
+    // size, and from then on neither changed nor moved (a view keeps a
+    // pointer into it).
     struct Voisinage
     {
         int n = 0;

@@ -19,7 +19,11 @@ qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite);
 // the same board and finds the same things.  A first pass that would see the
 // board exactly as a kept one did (the same values shown, and no cell that it
 // deduced a symbol for empty, so that it would stop at the same points) gives
-// back what that one found instead of running again.
+// back what that one found instead of running again.  What it keeps holds
+// for the boards of one game, its symbols and its size, and the caller makes
+// one for each solve; the engine's workspace (AtelierMoteur), which serves
+// solve after solve and game after game and changes no result, is passed
+// beside it and keeps none of it.
 class MemoirePasse1
 {
 public:
