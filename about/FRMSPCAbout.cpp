@@ -47,7 +47,7 @@ FRMSPCAbout::FRMSPCAbout(Dialogues &dialogues, QWidget *parent, ProgrammesSystem
     PicIco->setAlignment(Qt::AlignCenter);
 
     lblTitle = etiquette(this, titre, 12, true, {70, 16, 259, 32});
-    lblVersion = etiquette(this, u"v1.0.0"_s, 9.75, false, {70, 52, 259, 15});
+    lblVersion = etiquette(this, u"v"_s + QStringLiteral(SUDOKU_VERSION), 9.75, false, {70, 52, 259, 15});
     lblDescription = etiquette(this, u"Solveur de Sudoku"_s, 9.75, false, {70, 75, 259, 38});
 
     BtOK = new QPushButton(u"OK"_s, this);

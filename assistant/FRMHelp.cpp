@@ -105,14 +105,15 @@ FRMHelp::FRMHelp(Jeu &jeu, QWidget *parent) : QWidget(parent, Qt::Window), m_jeu
     FrmGeneral = cadre(this, u"Informations générales sur le jeu"_s, {8, 8, 273, 129});
     FrmCase = cadre(this, QString(), {8, 144, 273, 193});
 
+    // The samples and the captions show the colours the board takes.
     ChkLightSur = option(O::LightSur, u"Visualiser les cases certaines"_s, {16, 24, 161, 33});
-    TxtLightSur = echantillon(this, QColor(0, 255, 0), {184, 32, 25, 19});
+    TxtLightSur = echantillon(this, QColor::fromRgba(Couleur::Vert), {184, 32, 25, 19});
     ChkLightPoss = option(O::LightPoss, u"Visualiser les cases possibles"_s, {16, 56, 169, 25});
-    TxtLightPoss = echantillon(this, QColor(0, 255, 255), {184, 56, 25, 19});
+    TxtLightPoss = echantillon(this, QColor::fromRgba(Couleur::Cyan), {184, 56, 25, 19});
     ChkForeBlue = option(O::ForeBlue, u"Saisies hypothétiques en bleu"_s, {16, 80, 169, 25});
-    colorer(ChkForeBlue, QColor(0, 0, 255));
+    colorer(ChkForeBlue, QColor::fromRgba(Couleur::Bleu));
     ChkForeRed = option(O::ForeRed, u"Saisies erronées en rouge"_s, {16, 104, 161, 25});
-    colorer(ChkForeRed, QColor(255, 0, 0));
+    colorer(ChkForeRed, QColor::fromRgba(Couleur::Rouge));
 
     ChkListPoss = option(O::ListPoss, u"Valeurs autorisées :"_s, {16, 168, 121, 17});
     TxtListPoss = boite(this, {144, 168, 129, 19});

@@ -8,6 +8,9 @@
 // are settled by a first evaluation, so every iteration does the same work.
 //
 //   build/bench/bench_moteur --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//
+// The puzzles are read from the CMake cache setting SUDOKU_DONNEES (default
+// ../shared/data), as the tests read them.
 #include "board/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/AtelierMoteur.h"
@@ -95,7 +98,7 @@ void evaluer(benchmark::State &state, const char *base, int nombre, Etape etape)
 {
     auto parties = preparer(QString::fromLatin1(base), nombre, etape);
     if (parties.empty()) {
-        state.SkipWithError("données introuvables");
+        state.SkipWithError("données introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         return;
     }
     // One workspace for every evaluation, as a game has.

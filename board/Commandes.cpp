@@ -13,6 +13,34 @@ const QString recommencer = u"Etes-vous certain de vouloir recommencer ?"_s;
 const QString resoudre = u"La résolution entrainera la fin de la partie. Souhaitez-vous poursuivre ?"_s;
 }
 
+std::span<const EntreeMenu> entreesMenus()
+{
+    using G = EntreeMenu::Genre;
+    static constexpr EntreeMenu entrees[] = {
+        {G::Menu, u"MnuBase0", u"&Jeu", {}},
+        {G::Commande, u"MnuInit", u"&Grille vierge", {}, nullptr, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
+        {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
+        {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
+        {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuLoad", u"&Charger", {}, nullptr, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuSave", u"&Sauver", {}, &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
+        {G::Menu, u"MnuBase1", u"&?", {}},
+        {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuAssist", u"&Assistant", {}, &EtatMenus::MnuAssist, &Jeu::MnuAssist_Click},
+        {G::Commande, u"MnuSolver", u"&Résoudre", {}, &EtatMenus::MnuSolver, &Jeu::MnuSolver_Click},
+        {G::Commande, u"MnuSolveur2", u"Résoudre && &supposer", {}, &EtatMenus::MnuSolveur2,
+         &Jeu::MnuSolveur2_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuScores", u"&Meilleurs scores", {}, &EtatMenus::MnuScores, &Jeu::MnuScores_Click},
+    };
+    return entrees;
+}
+
 void Jeu::Form_Load(const QString &ligneCommande)
 {
     VgMode = Mode::SansGrille;

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <functional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -119,34 +117,27 @@ FRMSudoku::~FRMSudoku()
 
 void FRMSudoku::creerMenus()
 {
-    auto ajouter = [this](QMenu *menu, const QString &nom, const QString &texte, std::function<void(Jeu &)> clic) {
-        QAction *a = menu->addAction(texte);
-        a->setObjectName(nom);
-        connect(a, &QAction::triggered, this, [this, clic = std::move(clic)] { transmettre([&] { clic(m_jeu); }); });
-        m_commandes.insert(nom, a);
-    };
-    QMenu *jeu = menuBar()->addMenu(u"&Jeu"_s);
-    jeu->setObjectName(u"MnuBase0"_s);
-    ajouter(jeu, u"MnuInit"_s, u"&Grille vierge"_s, &Jeu::MnuInit_Click);
-    ajouter(jeu, u"MnuStart"_s, u"&Débuter"_s, &Jeu::MnuStart_Click);
-    ajouter(jeu, u"MnuRestart"_s, u"&Recommencer"_s, &Jeu::MnuRestart_Click);
-    ajouter(jeu, u"MnuReinit"_s, u"&Valide uniquement"_s, &Jeu::MnuReinit_Click);
-    ajouter(jeu, u"MnuPartie"_s, u"&Partie en cours"_s, &Jeu::MnuPartie_Click);
-    jeu->addSeparator();
-    ajouter(jeu, u"MnuLoad"_s, u"&Charger"_s, &Jeu::MnuLoad_Click);
-    ajouter(jeu, u"MnuSave"_s, u"&Sauver"_s, &Jeu::MnuSave_Click);
-    jeu->addSeparator();
-    ajouter(jeu, u"MnuQuit"_s, u"&Quitter"_s, &Jeu::MnuQuit_Click);
-
-    QMenu *aide = menuBar()->addMenu(u"&?"_s);
-    aide->setObjectName(u"MnuBase1"_s);
-    ajouter(aide, u"MnuAbout"_s, u"A &propos"_s, &Jeu::MnuAbout_Click);
-    aide->addSeparator();
-    ajouter(aide, u"MnuAssist"_s, u"&Assistant"_s, &Jeu::MnuAssist_Click);
-    ajouter(aide, u"MnuSolver"_s, u"&Résoudre"_s, &Jeu::MnuSolver_Click);
-    ajouter(aide, u"MnuSolveur2"_s, u"Résoudre && &supposer"_s, &Jeu::MnuSolveur2_Click);
-    aide->addSeparator();
-    ajouter(aide, u"MnuScores"_s, u"&Meilleurs scores"_s, &Jeu::MnuScores_Click);
+    QMenu *menu = nullptr;
+    for (const EntreeMenu &e : entreesMenus()) {
+        switch (e.genre) {
+        case EntreeMenu::Genre::Menu:
+            menu = menuBar()->addMenu(e.texte.toString());
+            menu->setObjectName(e.nom.toString());
+            break;
+        case EntreeMenu::Genre::Separateur:
+            menu->addSeparator();
+            break;
+        case EntreeMenu::Genre::Commande: {
+            QAction *a = menu->addAction(e.texte.toString());
+            a->setObjectName(e.nom.toString());
+            if (!e.raccourci.isEmpty())
+                a->setShortcut(QKeySequence(e.raccourci.toString(), QKeySequence::PortableText));
+            connect(a, &QAction::triggered, this, [this, clic = e.clic] { transmettre([&] { (m_jeu.*clic)(); }); });
+            m_commandes.insert(a->objectName(), a);
+            break;
+        }
+        }
+    }
 }
 
 template <typename F> void FRMSudoku::transmettre(F &&f)
@@ -283,14 +274,9 @@ void FRMSudoku::dessiner()
     etiquette(m_chrono, m_jeu.LblChrono);
     m_chrono->raise();
 
-    const EtatMenus &m = m_jeu.menus;
-    const std::pair<const char16_t *, bool> etats[] = {
-        {u"MnuStart", m.MnuStart},     {u"MnuSolver", m.MnuSolver}, {u"MnuSolveur2", m.MnuSolveur2},
-        {u"MnuRestart", m.MnuRestart}, {u"MnuReinit", m.MnuReinit}, {u"MnuSave", m.MnuSave},
-        {u"MnuScores", m.MnuScores},   {u"MnuAssist", m.MnuAssist}, {u"MnuPartie", m.MnuPartie},
-    };
-    for (const auto &[nom, actif] : etats)
-        m_commandes.value(QString::fromUtf16(nom))->setEnabled(actif);
+    for (const EntreeMenu &e : entreesMenus())
+        if (e.actif)
+            m_commandes.value(e.nom.toString())->setEnabled(m_jeu.menus.*e.actif);
 
     const QSize zone(px(m_jeu.largeurFenetre - bordsLargeur), px(m_jeu.hauteurFenetre - bordsHauteur));
     const QSize taille(zone.width(), zone.height() + menuBar()->sizeHint().height());

@@ -5,10 +5,13 @@
 #include "board/Hote.h"
 #include "engine/AtelierMoteur.h"
 
+#include <QStringView>
 #include <optional>
+#include <span>
 #include <vector>
 
 class Horloge;
+class Jeu;
 
 // The enabled state of the menu commands that SetMenus manages.
 struct EtatMenus
@@ -23,6 +26,25 @@ struct EtatMenus
     bool MnuAssist = true;
     bool MnuPartie = true;
 };
+
+// One line of the main window's menus, in the order of the window: the
+// title of a menu of the bar, a command of the last menu begun, or a
+// separator in it.
+struct EntreeMenu
+{
+    enum class Genre { Menu, Commande, Separateur };
+    Genre genre;
+    QStringView nom;         // the object name
+    QStringView texte;       // with its access key
+    QStringView raccourci;   // a key sequence in portable text; empty: none
+    // The flag of EtatMenus that SetMenus keeps; none: always enabled.
+    bool EtatMenus::*actif = nullptr;
+    void (Jeu::*clic)() = nullptr;
+};
+
+// The main window's menus: the window builds them from this list and enables
+// their commands from the flags it names.
+std::span<const EntreeMenu> entreesMenus();
 
 // A label of the status area.
 struct EtiquetteAffichage
