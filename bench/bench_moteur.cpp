@@ -13,6 +13,7 @@
 // ../shared/data), as the tests read them.
 #include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
 
 #include <benchmark/benchmark.h>
@@ -100,10 +101,12 @@ void evaluer(benchmark::State &state, const char *base, int nombre, Etape etape)
         state.SkipWithError("données introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         return;
     }
+    // One workspace for every evaluation, as a game has.
+    AtelierMoteur atelier;
     std::size_t k = 0;
     for (auto _ : state) {
         Partie &p = *parties[k];
-        benchmark::DoNotOptimize(Evaluation(p.jeu, p.jeu.VmGrille, 2, false));
+        benchmark::DoNotOptimize(Evaluation(p.jeu, p.jeu.VmGrille, 2, false, atelier));
         k = (k + 1) % parties.size();
     }
 }

@@ -58,7 +58,8 @@ void ecrireDeduit(const Symboles &symboles, ClsPos &cellule, QChar c)
         cellule.setValeur(QString(c));
 }
 
-qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire, const qint16 *evaluee)
+qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire,
+                            const qint16 *evaluee)
 {
     qint16 resultat = 0;
     piege(jeu.dialogues, u"FRMSudoku.JeuSolve"_s, [&] {
@@ -76,14 +77,14 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
                 // Evaluation's own trap: a board the view refuses gives the
                 // same report, and the result 0, the first time; later
                 // cycles go through Evaluation.
-                piege(jeu.dialogues, u"FRMSudoku.Evaluation"_s, [&] { vue.emplace(jeu, grille); });
+                piege(jeu.dialogues, u"FRMSudoku.Evaluation"_s, [&] { vue.emplace(jeu, grille, atelier); });
                 if (!vue) {
                     sansVue = true;
                     return 0;
                 }
             }
             if (sansVue)
-                return Evaluation(jeu, grille, 2, false, memoire);
+                return Evaluation(jeu, grille, 2, false, atelier, memoire);
             vue->memoire = memoire;
             // The view read the board when made, as Evaluation's own view
             // does, and follows every value written since: the evaluation
@@ -166,7 +167,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire
 // JeuAuto; with `evaluee`, the board stands as a two-pass evaluation with
 // `memoireDonnee` left it, and *evaluee is that evaluation's result.
 ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
-                            MemoirePasse1 *memoireDonnee, const qint16 *evaluee)
+                            AtelierMoteur &atelier, MemoirePasse1 *memoireDonnee, const qint16 *evaluee)
 {
     ResultatJeuAuto bilan;
     piege(jeu.dialogues, u"FRMSudoku.JeuAuto"_s, [&] {
@@ -199,7 +200,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         // A copy into VmSolution has every field of the evaluated board.
         const qint16 *premiereEvaluation = evaluee;
         do {
-            resultat = resoudreParDeduction(jeu, travail, &memoire, premiereEvaluation);
+            resultat = resoudreParDeduction(jeu, travail, atelier, &memoire, premiereEvaluation);
             premiereEvaluation = nullptr;
             const bool baseAFaire = base.empty();
             if (baseAFaire && !grilleComplete(jeu, travail)) {
@@ -239,7 +240,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
                     base = travail;
                 }
                 rejoue = rejoue && resultat > 0;
-                sansSupposition = !Guess(jeu, travail, base, pile, rejoue, &memoire);
+                sansSupposition = !Guess(jeu, travail, base, pile, rejoue, atelier, &memoire);
             }
         } while (VpGuess && resultat != 0);
 
@@ -289,17 +290,37 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
 
 } // namespace
 
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire)
+{
+    return resoudreParDeduction(jeu, grille, atelier, memoire, nullptr);
+}
+
 qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
 {
-    return resoudreParDeduction(jeu, grille, memoire, nullptr);
+    AtelierMoteur atelier;
+    return JeuSolve(jeu, grille, atelier, memoire);
+}
+
+ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
+                        AtelierMoteur &atelier)
+{
+    return resoudreJeu(jeu, VpReset, VpGuess, affiche, atelier, nullptr, nullptr);
 }
 
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche)
 {
-    return resoudreJeu(jeu, VpReset, VpGuess, affiche, nullptr, nullptr);
+    AtelierMoteur atelier;
+    return JeuAuto(jeu, VpReset, VpGuess, affiche, atelier);
+}
+
+ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, AtelierMoteur &atelier, MemoirePasse1 &memoire,
+                               qint16 resultat)
+{
+    return resoudreJeu(jeu, true, VpGuess, {}, atelier, &memoire, &resultat);
 }
 
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat)
 {
-    return resoudreJeu(jeu, true, VpGuess, {}, &memoire, &resultat);
+    AtelierMoteur atelier;
+    return JeuAutoEvaluee(jeu, VpGuess, atelier, memoire, resultat);
 }

@@ -74,9 +74,9 @@ void Jeu::ChangeCase(qint16 Index)
             throw ErreurExecution::indiceHorsSelection();
         VmGrille[static_cast<std::size_t>(Index)]->setValeur(TxtCase[static_cast<std::size_t>(Index)].texte);
         if (VgMode == Mode::Saisie) {
-            Evaluation(*this, VmGrille, 1, false);
+            Evaluation(*this, VmGrille, 1, false, atelier);
         } else if (VgMode == Mode::Jeu) {
-            if (Evaluation(*this, VmGrille, 2, false) == 0) {
+            if (Evaluation(*this, VmGrille, 2, false, atelier) == 0) {
                 VgMode = Mode::Gagne;
                 if (TmrEnabled) {
                     VmFin = horloge.maintenant();

@@ -82,7 +82,7 @@ void Jeu::JeuStart()
         JeuAuto(true, false);
         VgVoirSolution = false;
         VgMode = Mode::Jeu;
-        Evaluation(*this, VmGrille, 2, false);
+        Evaluation(*this, VmGrille, 2, false, atelier);
         Affiche();
         SetMenus();
         StartChrono();

@@ -3,6 +3,7 @@
 #include "game/CaseAffichage.h"
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
+#include "engine/AtelierMoteur.h"
 
 #include <QStringView>
 #include <optional>
@@ -89,6 +90,11 @@ public:
 
     // --- The assistant window's model -----------------------------------
     ModeleAssistant FRMHelp;
+
+    // --- The engine's workspace -------------------------------------------
+    // Every evaluation and solve the game runs works in it: the game's own,
+    // shared with no other game.
+    AtelierMoteur atelier;
 
     // --- Board construction and layout ----------------------------------
     void JeuVierge(QString &VpValeurs);

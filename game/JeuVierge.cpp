@@ -109,7 +109,7 @@ void Jeu::JeuVierge(QString &VpValeurs)
         LblInfos.largeur = largeurFenetre - margeEtiquettes;
         LblChrono.visible = true;
 
-        Evaluation(*this, VmGrille, 1, false);
+        Evaluation(*this, VmGrille, 1, false, atelier);
         SetInfos();
     });
 }

@@ -54,19 +54,23 @@ void ClsPos::ajouterExplication(QStringView texte, bool texteSeule)
     // has room for some more.
     if (ajouterEnPlace(texte, texteSeule))
         return;
-    // Storage of the cell's own, made as QString::reserve makes it when the
-    // string is shared or has no room (the texts copied, the null after
-    // them, the capacity marked as asked for), without its detours.
-    QString::DataPointer &d = Explications.data_ptr();
-    const qsizetype taille = d.size;
-    QString::DataPointer neuve(QTypedArrayData<char16_t>::allocate(4 * (taille + texte.size() + 2)), taille);
-    Q_CHECK_PTR(neuve.data());
+    // Storage of the cell's own, with room for some more texts: made at
+    // that size, written, then cut to the texts (which keeps it).
+    const qsizetype taille = Explications.size();
+    const qsizetype n = texte.size();
+    const bool seule = texteSeule || (taille != 0 && explicationsSeule());
+    QString neuve(4 * (taille + n + 2), Qt::Uninitialized);
+    char16_t *p = reinterpret_cast<char16_t *>(neuve.data());
     if (taille > 0)
-        std::memcpy(neuve.data(), d.data(), static_cast<std::size_t>(taille) * sizeof(char16_t));
-    neuve.data()[taille] = u'\0';
-    neuve.setFlag(QArrayData::CapacityReserved);
-    d.swap(neuve);
-    ajouterEnPlace(texte, texteSeule);
+        std::memcpy(p, Explications.constData(), static_cast<std::size_t>(taille) * sizeof(char16_t));
+    p += taille;
+    std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
+    p[n] = u'\r';
+    p[n + 1] = u'\n';
+    neuve.resize(taille + n + 2);
+    Explications.swap(neuve);
+    m_seule = seule;
+    m_tailleVue = taille + n + 2;
 }
 
 bool ClsPos::parmiLesCandidats(const QString &v) const

@@ -71,44 +71,39 @@ public:
     void ajouterExplication(QStringView texte, bool texteSeule);
     // The second form when the storage of Explications is the cell's own
     // and has room for the text: returns false, doing nothing, when storage
-    // must be made, so that it never allocates nor fails.  The text grows
-    // the way QString grows a string it owns (the size set, the null
-    // written after the last character); the note of "seule" is made for
-    // the new texts without a search, empty texts holding none.  The
-    // characters of the text are copied last, so that nothing waits for
-    // them.
-    // Empties the explanations, keeping their storage for the next texts:
-    // QString::truncate(0), done inline when the storage is the cell's own.
-    void viderExplications()
-    {
-        QString::DataPointer &d = Explications.data_ptr();
-        if (d.size == 0)
-            return;
-        if (d.isShared()) {
-            Explications.truncate(0);
-            return;
-        }
-        d.size = 0;
-        d.data()[0] = u'\0';
-        m_seule = false;
-        m_tailleVue = 0;
-    }
+    // must be made, so that it never allocates nor fails.  The storage the
+    // engine writes into has no room before its text (texts are only
+    // appended and emptied here), so that what room it has is all at its
+    // end; were some of it before the text, the write would still be right
+    // but would allocate.  The note of "seule" is made for the new texts
+    // without a search, empty texts holding none.
     bool ajouterEnPlace(QStringView texte, bool texteSeule)
     {
-        QString::DataPointer &d = Explications.data_ptr();
+        const qsizetype taille = Explications.size();
         const qsizetype n = texte.size();
-        if (d.isShared() || d.freeSpaceAtEnd() < n + 2)
+        if (!Explications.isDetached() || Explications.capacity() - taille < n + 2)
             return false;
-        const bool seule = texteSeule || (d.size != 0 && explicationsSeule());
-        char16_t *p = d.data() + d.size;
+        const bool seule = texteSeule || (taille != 0 && explicationsSeule());
+        // Within the capacity of a string of its own, resize only sets the
+        // size and writes the null after it.
+        Explications.resize(taille + n + 2);
+        char16_t *p = reinterpret_cast<char16_t *>(Explications.data()) + taille;
+        std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
         p[n] = u'\r';
         p[n + 1] = u'\n';
-        p[n + 2] = u'\0';
-        d.size += n + 2;
         m_seule = seule;
-        m_tailleVue = d.size;
-        std::memcpy(p, texte.utf16(), static_cast<std::size_t>(n) * sizeof(char16_t));
+        m_tailleVue = taille + n + 2;
         return true;
+    }
+    // Empties the explanations, keeping their storage for the next texts
+    // when it is the cell's own (QString::resize(0) keeps it then).
+    void viderExplications()
+    {
+        if (Explications.isEmpty())
+            return;
+        Explications.resize(0);
+        m_seule = false;
+        m_tailleVue = 0;
     }
     EtatCase Etat = EtatCase::Donnee;
 
