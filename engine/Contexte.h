@@ -168,10 +168,11 @@ struct Contexte
             for (std::uint64_t m = bits[w]; m; m &= m - 1)
                 f(64 * w + std::countr_zero(m) + 1);
     }
-    // The reading of mode 3 turned into that of mode 2: no value nor state
-    // has changed since, but through suivreEcriture.
+    // The reading of the second pass turned into that of play: no value nor
+    // state has changed since, but through suivreEcriture.
     void lireMontreMode2();
-    // A deduced symbol goes to SolutionSure in modes 1 and 2, else to SolutionPoss.
+    // A deduced symbol goes to SolutionSure in grid entry and in play, else to
+    // SolutionPoss.
     bool versSure() const { return jeu.VgMode == Mode::Saisie || jeu.VgMode == Mode::Jeu; }
 
     // Scratch of the unit check's texts, written in place and handed to
@@ -185,8 +186,9 @@ struct Contexte
     int prouveesRemplies = 0;
     // On boards of 64 symbols or fewer, the symbols that the given and
     // proven cells of each unit show, when masquesMotTenus (by code * n +
-    // numero - 1): what every unit shows in modes 1 and 2.  masquesMode3:
-    // scratch for what they show in mode 3, the unproven entries too.
+    // numero - 1): what every unit shows in grid entry and in play.
+    // masquesMode3: scratch for what they show in the second pass, the
+    // unproven entries too.
     std::vector<std::uint64_t> masquesMot;
     bool masquesMotTenus = false;
     std::vector<std::uint64_t> masquesMode3;
@@ -214,7 +216,7 @@ struct Contexte
     // the bits Index - 1 of revoirBits, and `voisinage` gives for every
     // Index the bits of its units' cells (two words a cell).
     std::uint64_t revoirBits[2] = {0, 0};
-    // When the last evaluation ended on a first pass in mode 2 that visited
+    // When the last evaluation ended on a first pass in play that visited
     // again only the cells of revusBits (ecrituresRevues): every other cell
     // keeps the fields it had after the evaluation before, whose writes were
     // all made, so none of them needs a write.
