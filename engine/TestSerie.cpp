@@ -259,7 +259,7 @@ void cacher(Vue &v, const typename Vue::Ensemble &l, const typename Vue::Ensembl
 // are as many as the places.  The later symbols of a sequence no longer
 // than its places are passed over: each would find a shorter one.
 template <typename Vue>
-bool subsetsCaches(Vue &v, const typename Vue::Ensemble &avecListe)
+bool sousEnsemblesCaches(Vue &v, const typename Vue::Ensemble &avecListe)
 {
     bool change = false;
     auto restants = avecListe;
@@ -283,7 +283,7 @@ bool subsetsCaches(Vue &v, const typename Vue::Ensemble &avecListe)
 // symbols from every other cell of the unit.  A cell that loses candidates
 // can make new equal sets: the ranks to visit are then asked for again.
 template <typename Vue>
-bool subsetsNus(Vue &v)
+bool sousEnsemblesNus(Vue &v)
 {
     using E = typename Vue::Ensemble;
     bool change = false;
@@ -325,10 +325,10 @@ template <typename Vue>
     Vue v(ctx, code, numero);
     bool change = false;
     const auto avecListe = singletonsEtConfinements(v, change);
-    change |= subsetsCaches(v, avecListe);
+    change |= sousEnsemblesCaches(v, avecListe);
     if (change)
         v.relire();
-    change |= subsetsNus(v);
+    change |= sousEnsemblesNus(v);
     return change;
 }
 
