@@ -2,12 +2,15 @@
 #include "common/Erreur.h"
 #include "files/Temps.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,26 +42,68 @@ EtatCase etatDuChiffre(QChar chiffre)
     return static_cast<EtatCase>(chiffre.digitValue());
 }
 
-// Lines end with CR LF; a lone CR or LF ends one too, so that a file whose
-// line ends were changed by an editor still reads.  A line end after the last
-// line adds no empty line.
-QStringList lignes(const QString &texte)
+// Splits a source into lines as it reads it.  Lines end with CR LF; a lone
+// CR or LF ends one too, so that a file whose line ends were changed by an
+// editor still reads.  A line end after the last line adds no empty line.
+class LecteurLignes
 {
-    QStringList resultat;
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        resultat.append(texte.mid(debut, i - debut));
-        if (c == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n')
-            ++i;
-        debut = i + 1;
+public:
+    enum class Lecture { Ligne, Fin, TropLongue };
+
+    explicit LecteurLignes(QIODevice &source) : m_source(source) {}
+
+    // The next line, without its line end, into `ligne`.  A line beginning
+    // with a NUL may have `maximumSiNul` bytes, any other `maximum`: beyond,
+    // the reading stops there with TropLongue, having read at most one block
+    // more.
+    Lecture suivante(QByteArray &ligne, qsizetype maximum, qsizetype maximumSiNul)
+    {
+        ligne.clear();
+        bool commencee = false;
+        for (;;) {
+            if (m_position == m_bloc.size() && !remplir())
+                return commencee ? Lecture::Ligne : Lecture::Fin;
+            const char *octets = m_bloc.constData();
+            if (m_crAvant) {
+                m_crAvant = false;
+                if (octets[m_position] == '\n') {
+                    ++m_position;
+                    continue;
+                }
+            }
+            commencee = true;
+            qsizetype fin = m_position;
+            while (fin < m_bloc.size() && octets[fin] != '\r' && octets[fin] != '\n')
+                ++fin;
+            ligne.append(octets + m_position, fin - m_position);
+            if (ligne.size() > (ligne.startsWith('\0') ? maximumSiNul : maximum))
+                return Lecture::TropLongue;
+            if (fin < m_bloc.size()) {
+                m_crAvant = octets[fin] == '\r';
+                m_position = fin + 1;
+                return Lecture::Ligne;
+            }
+            m_position = fin;
+        }
     }
-    if (debut < texte.size())
-        resultat.append(texte.mid(debut));
-    return resultat;
-}
+
+private:
+    bool remplir()
+    {
+        m_bloc.resize(64 * 1024);
+        const qint64 lus = m_source.read(m_bloc.data(), m_bloc.size());
+        if (lus < 0)
+            throw ErreurExecution(75, u"Erreur d'accès chemin/fichier : la lecture a échoué"_s);
+        m_bloc.resize(lus);
+        m_position = 0;
+        return lus > 0;
+    }
+
+    QIODevice &m_source;
+    QByteArray m_bloc;
+    qsizetype m_position = 0;
+    bool m_crAvant = false;   // the last line ended with a CR, which a LF may follow
+};
 
 QByteArray versWindows1252(const QString &texte)
 {
@@ -123,27 +168,72 @@ QString defautGrille(const Symboles &symboles, const QString &grille)
     return {};
 }
 
+qsizetype longueurPartieMax(int n)
+{
+    return longueurNomMax + 1 + 2 * qsizetype(n) * n;
+}
+
+qsizetype longueurScoresMax()
+{
+    // The longest time text is that of a date, "jj/mm/aaaa hh:mm:ss".
+    constexpr qsizetype tempsMax = 19;
+    return 1 + 10 * (longueurNomMax + 1 + tempsMax + 1);
+}
+
 FichierJeu lireFichierJeu(const QByteArray &octets)
 {
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    return lireFichierJeu(tampon);
+}
+
+FichierJeu lireFichierJeu(QIODevice &source)
+{
+    LecteurLignes lecteur(source);
     QStringDecoder decodeur("windows-1252");
-    const QStringList texte = lignes(decodeur.decode(octets));
-    if (texte.size() < 2)
-        throw ErreurExecution(62, texte.isEmpty() ? u"Entrée au-delà de la fin du fichier : le fichier est vide"_s
-                                                  : u"Entrée au-delà de la fin du fichier : il manque la grille initiale"_s);
+    QByteArray octets;
+    qsizetype numero = 0;
+    // The next line decoded, nothing at the end of the file.
+    const auto suivante = [&](qsizetype maximum) -> std::optional<QString> {
+        ++numero;
+        switch (lecteur.suivante(octets, maximum, std::max(maximum, longueurScoresMax()))) {
+        case LecteurLignes::Lecture::Fin:
+            return std::nullopt;
+        case LecteurLignes::Lecture::TropLongue:
+            throw fichierInvalide(numero, u"la ligne dépasse %1 caractères, la plus grande longueur qu'elle "
+                                          u"puisse avoir"_s
+                                              .arg(octets.startsWith('\0') ? std::max(maximum, longueurScoresMax())
+                                                                            : maximum));
+        case LecteurLignes::Lecture::Ligne:
+            break;
+        }
+        return decodeur.decode(octets);
+    };
+
+    const std::optional<QString> premiere = suivante(longueurPartieMax(Symboles::nombreMaximal));
+    if (!premiere)
+        throw ErreurExecution(62, u"Entrée au-delà de la fin du fichier : le fichier est vide"_s);
+    const bool acceptable = Symboles::acceptable(*premiere);
+    const qsizetype maximum = longueurPartieMax(acceptable ? int(premiere->size()) : Symboles::nombreMaximal);
+    const std::optional<QString> deuxieme = suivante(maximum);
+    if (!deuxieme)
+        throw ErreurExecution(62, u"Entrée au-delà de la fin du fichier : il manque la grille initiale"_s);
 
     FichierJeu fichier;
-    fichier.symboles = texte.at(0);
-    if (!Symboles::acceptable(fichier.symboles))
+    fichier.symboles = *premiere;
+    if (!acceptable)
         throw fichierInvalide(1, u"les symboles « %1 » ne forment pas une grille"_s.arg(fichier.symboles));
     const Symboles symboles(fichier.symboles);
 
-    fichier.grilleInitiale = texte.at(1);
+    fichier.grilleInitiale = *deuxieme;
     if (const QString defaut = defautGrille(symboles, fichier.grilleInitiale); !defaut.isEmpty())
         throw fichierInvalide(2, defaut);
 
     fichier.ligneScores = false;
-    for (qsizetype l = 2; l < texte.size(); ++l) {
-        const QString &ligne = texte.at(l);
+    while (const std::optional<QString> suite = suivante(maximum)) {
+        const QString &ligne = *suite;
+        const qsizetype l = numero - 1;
         if (ligne.startsWith(nul)) {
             const QStringList morceaux = ligne.split(nul);
             QList<TypScore> scores;
@@ -197,7 +287,7 @@ FichierJeu lireFichierJeu(const QString &chemin)
     if (info.isDir() || !fichier.open(QIODevice::ReadOnly))
         throw ErreurExecution(75, u"Erreur d'accès chemin/fichier : impossible de lire « %1 »"_s
                                       .arg(QDir::toNativeSeparators(chemin)));
-    return lireFichierJeu(fichier.readAll());
+    return lireFichierJeu(fichier);
 }
 
 void enregistrerFichierJeu(const QString &chemin, const QByteArray &octets)

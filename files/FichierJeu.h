@@ -2,6 +2,7 @@
 #include "model/EtatJeu.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -26,10 +27,25 @@ struct FichierJeu
     bool ligneScores = true;    // read: whether the file had a score line
 };
 
-// Reads the bytes of a game file and checks all of it: symbols that make a
+// The longest name of a stored game or of a score: what the entry fields of
+// the windows hold.
+constexpr qsizetype longueurNomMax = 32767;
+
+// The longest lines of a valid game file.  Every line but the score line is
+// at most as long as a stored game of its board, a name, "-" and the grid:
+// lines 1 and 2 are shorter, and line 1, read before the board is known, is
+// bounded by the largest board.  The score line holds ten records of a name,
+// "-", a time and a NUL.
+qsizetype longueurPartieMax(int n);
+qsizetype longueurScoresMax();
+
+// Reads a game file line by line and checks all of it: symbols that make a
 // board, the initial grid and every stored game fitting that board, score
-// records with a readable time.  Throws ErreurExecution with a French
-// description naming the line at fault.
+// records with a readable time.  A line longer than these bounds is
+// refused as soon as that many bytes are read, so that a file that is no
+// game file costs neither time nor memory in proportion to its size.
+// Throws ErreurExecution with a French description naming the line at fault.
+FichierJeu lireFichierJeu(QIODevice &source);
 FichierJeu lireFichierJeu(const QByteArray &octets);
 
 // The bytes of a game file.  Characters that Windows-1252 cannot encode are

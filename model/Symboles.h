@@ -62,6 +62,9 @@ public:
     // missing from Windows-1252 (the game file's code page).
     static bool acceptable(const QString &texte);
     static bool carreParfait(qsizetype n);
+    // The largest board: Windows-1252 holds fewer than 169 characters that
+    // can be symbols once letter case is ignored, and 144 of them make one.
+    static constexpr int nombreMaximal = 144;
 
     // Builds the table for a string that `acceptable` accepted.
     explicit Symboles(const QString &texte);

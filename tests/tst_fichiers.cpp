@@ -34,6 +34,35 @@ FichierJeu valeurExemple()
 
 const QString vide4 = grille(u"·0·0·0·0·0·0·0·0·0·0·0·0·0·0·0·0"_s);
 
+// A source that begins with `debut` and then repeats one byte up to a size
+// far beyond any game file, and counts the bytes read from it.
+class SourceSansFin : public QIODevice
+{
+public:
+    SourceSansFin(QByteArray debut, char octet) : m_debut(std::move(debut)), m_octet(octet)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 lus() const { return m_lus; }
+
+protected:
+    qint64 readData(char *donnees, qint64 taille) override
+    {
+        taille = std::min(taille, total - m_lus);
+        for (qint64 k = 0; k < taille; ++k, ++m_lus)
+            donnees[k] = m_lus < m_debut.size() ? m_debut.at(m_lus) : m_octet;
+        return taille;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    static constexpr qint64 total = qint64{1} << 30;
+    QByteArray m_debut;
+    char m_octet;
+    qint64 m_lus = 0;
+};
+
 } // namespace
 
 class TestFichiers : public QObject
@@ -124,6 +153,66 @@ private Q_SLOTS:
         } catch (const ErreurExecution &e) {
             QCOMPARE(e.numero(), numero);
             QVERIFY2(e.description().contains(extrait), qPrintable(e.description()));
+        }
+    }
+
+    // A line longer than any valid one at its place is refused as soon as
+    // that much is read, whatever follows.
+    void lignesSansFin_data()
+    {
+        QTest::addColumn<QByteArray>("debut");
+        QTest::addColumn<char>("octet");
+        QTest::addColumn<QString>("extrait");
+        const QByteArray g = octets({u"1234"_s, u"10·0·040·0·010·0·010·0·040·0·010"_s}) + "\r\n";
+        QTest::newRow("des zéros") << QByteArray() << '\0' << u"ligne 1 : la ligne dépasse"_s;
+        QTest::newRow("des symboles") << QByteArray() << '1' << u"ligne 1 : la ligne dépasse"_s;
+        QTest::newRow("la grille") << QByteArray("1234\r\n") << '1' << u"ligne 2 : la ligne dépasse"_s;
+        QTest::newRow("une partie") << g << 'x' << u"ligne 3 : la ligne dépasse %1"_s.arg(longueurPartieMax(4));
+        QTest::newRow("les scores") << g + "essai-" + vide4.toLatin1() + "\r\n" + QByteArray(1, '\0') << '0'
+                                    << u"ligne 4 : la ligne dépasse %1"_s.arg(longueurScoresMax());
+    }
+    void lignesSansFin()
+    {
+        QFETCH(QByteArray, debut);
+        QFETCH(char, octet);
+        QFETCH(QString, extrait);
+        SourceSansFin source(debut, octet);
+        try {
+            lireFichierJeu(source);
+            QFAIL("le fichier a été accepté");
+        } catch (const ErreurExecution &e) {
+            QCOMPARE(e.numero(), 13);
+            QVERIFY2(e.description().contains(extrait), qPrintable(e.description()));
+        }
+        QVERIFY2(source.lus() < debut.size() + longueurScoresMax() + (1 << 20), qPrintable(QString::number(source.lus())));
+    }
+
+    // The longest lines that may be valid still read: names as long as the
+    // entry fields allow, and ten scores of such names with a date.
+    void lignesLesPlusLongues()
+    {
+        const QString nom = u"n"_s.repeated(longueurNomMax);
+        const QString g = u"10·0·040·0·010·0·010·0·040·0·010"_s;
+        QString scores = u"␀"_s;
+        for (int k = 0; k < 10; ++k)
+            scores += nom + u"-31/12/1999 23:59:59␀"_s;
+        QCOMPARE(scores.size(), longueurScoresMax());
+        QCOMPARE((nom + u"-"_s + g).size(), longueurPartieMax(4));
+        const FichierJeu f = lireFichierJeu(octets({u"1234"_s, g, nom + u"-"_s + g, scores}));
+        QCOMPARE(f.parties.size(), 1);
+        QCOMPARE(f.parties[0].Nom, nom);
+        QCOMPARE(f.scores.size(), 10);
+        QCOMPARE(f.scores[9].Joueur, nom);
+
+        // One more character is refused, at its line.
+        for (const QStringList &lignes : {QStringList{u"1234"_s, g, nom + u"x-"_s + g, u"␀"_s},
+                                          QStringList{u"1234"_s, g, scores + u"x"_s}}) {
+            try {
+                lireFichierJeu(octets(lignes));
+                QFAIL("le fichier a été accepté");
+            } catch (const ErreurExecution &e) {
+                QVERIFY2(e.description().contains(u"ligne 3 : la ligne dépasse"_s), qPrintable(e.description()));
+            }
         }
     }
 
