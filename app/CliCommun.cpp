@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QTextStream>
 #include <array>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,18 +48,77 @@ QStringList Arguments::positionnels()
     return reste;
 }
 
-QString texteGrille(const QString &argument)
+namespace {
+// A character of a symbol takes at most three bytes in UTF-8: Windows-1252
+// holds no character beyond the first 65,536.
+constexpr qsizetype octetsParCaractere = 3;
+} // namespace
+
+QString texteGrille(const QString &argument, int n)
 {
     QString texte = argument;
     if (argument == u"-"_s) {
         QFile entree;
         if (!entree.open(stdin, QIODevice::ReadOnly))
             throw ErreurCli{u"Impossible de lire l'entrée standard."_s};
-        texte = QString::fromUtf8(entree.readAll());
+        // Two characters a cell, then a line end.
+        const qsizetype nb = qsizetype{n} * n;
+        const qsizetype maximum = octetsParCaractere * 2 * nb + 2;
+        QByteArray octets(maximum + 1, Qt::Uninitialized);
+        qsizetype lus = 0;
+        while (lus < octets.size()) {
+            const qint64 bloc = entree.read(octets.data() + lus, octets.size() - lus);
+            if (bloc < 0)
+                throw ErreurCli{u"Impossible de lire l'entrée standard."_s};
+            if (bloc == 0)
+                break;
+            lus += bloc;
+        }
+        if (lus > maximum)
+            throw ErreurCli{u"Grille trop longue : plus de %1 octets sur l'entrée standard, %2 ou %3 caractères "
+                            u"attendus pour %4 symboles."_s.arg(maximum).arg(nb).arg(2 * nb).arg(n)};
+        octets.truncate(lus);
+        texte = QString::fromUtf8(octets);
     }
     while (texte.endsWith(u'\n') || texte.endsWith(u'\r'))
         texte.chop(1);
     return texte;
+}
+
+QStringList lignesGrilles(QIODevice &source, int n)
+{
+    const qsizetype nb = qsizetype{n} * n;
+    // A grid, and a CR before the line feed.
+    const qsizetype maximum = octetsParCaractere * nb + 1;
+    QStringList lignes;
+    QByteArray ligne;   // the line being read
+    const auto ajouter = [&](const char *debut, qsizetype taille) {
+        ligne.append(debut, taille);
+        if (ligne.size() > maximum)
+            throw ErreurCli{u"Ligne %1 : plus de %2 octets, %3 caractères attendus."_s.arg(lignes.size() + 1)
+                                .arg(maximum)
+                                .arg(nb)};
+    };
+    QByteArray bloc(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 lus = source.read(bloc.data(), bloc.size());
+        if (lus < 0)
+            throw ErreurCli{u"Impossible de lire les grilles : %1"_s.arg(source.errorString())};
+        if (lus == 0)
+            break;
+        const char *debut = bloc.constData();
+        const char *fin = debut + lus;
+        while (const char *saut = static_cast<const char *>(std::memchr(debut, '\n', std::size_t(fin - debut)))) {
+            ajouter(debut, saut - debut);
+            lignes.append(QString::fromUtf8(ligne));
+            ligne.clear();
+            debut = saut + 1;
+        }
+        ajouter(debut, fin - debut);
+    }
+    if (!ligne.isEmpty())
+        lignes.append(QString::fromUtf8(ligne));
+    return lignes;
 }
 
 Symboles symbolesAcceptes(const QString &symboles)
@@ -156,7 +216,7 @@ bool sourceLigneDeCommande(Arguments &arguments, PlateauCli &plateau)
     if (reste.size() > 1)
         throw ErreurCli{u"Argument en trop : %1"_s.arg(reste.at(1))};
     construirePlateau(plateau, symboles);
-    chargerGrille(plateau, texteGrille(reste.at(0)));
+    chargerGrille(plateau, texteGrille(reste.at(0), plateau.jeu.symboles.n()));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "model/EtatJeu.h"
 #include "common/DialoguesEnregistres.h"
 
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -45,9 +46,14 @@ struct PlateauCli
     EtatJeu jeu{dialogues};
 };
 
-// The text of a GRILLE argument: the argument itself, or standard input for "-",
-// without its final line end.
-QString texteGrille(const QString &argument);
+// The text of a GRILLE argument for a board of n symbols: the argument
+// itself, or standard input for "-", without its final line end.  Standard
+// input is read only as far as a grid of the board can reach.
+QString texteGrille(const QString &argument, int n);
+// The lines of a file of grids of n symbols, one a line (its line end taken
+// off, a CR kept), none after a line end at the end.  A line is read only as
+// far as a grid of n symbols can reach: beyond, ErreurCli names it.
+QStringList lignesGrilles(QIODevice &source, int n);
 // Checks the symbol string as the board construction does, and builds the
 // empty board.
 void construirePlateau(PlateauCli &plateau, const QString &symboles);

@@ -74,13 +74,11 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     if (!fichier.open(QIODevice::ReadOnly))
         throw ErreurCli{(fichier.exists() ? u"Impossible de lire « %1 »."_s : u"Fichier introuvable : « %1 »."_s)
                             .arg(chemin)};
-    QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
+    const Symboles table = symbolesAcceptes(symboles);
+    QStringList lignes = lignesGrilles(fichier, table.n());
 
     // Every line is checked before any is solved, so that bad input prints
     // nothing on standard output.
-    const Symboles table = symbolesAcceptes(symboles);
     const qsizetype nb = qsizetype{table.n()} * table.n();
     for (qsizetype k = 0; k < lignes.size(); ++k) {
         QString &ligne = lignes[k];

@@ -121,6 +121,31 @@ private Q_SLOTS:
         QCOMPARE(case11.value(u"Etat"_s).toInt(), 0);
     }
 
+    // Standard input is read no further than a grid of the board can reach.
+    void entreeSansFin_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("entree");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("des zéros") << QStringList{u"evaluer"_s, u"-"_s} << QByteArray(1 << 21, '\0')
+                                   << u"Grille trop longue : plus de 488 octets sur l'entrée standard, 81 ou 162 "
+                                      u"caractères attendus pour 9 symboles."_s;
+        QTest::newRow("après la grille") << QStringList{u"resoudre"_s, u"--symboles"_s, u"1234"_s, u"-"_s}
+                                         << QByteArray("1.........2...1.") + QByteArray(1 << 16, ' ')
+                                         << u"Grille trop longue : plus de 98 octets sur l'entrée standard, 16 ou 32 "
+                                            u"caractères attendus pour 4 symboles."_s;
+    }
+    void entreeSansFin()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, entree);
+        const Sortie s = lancerCli(arguments, entree);
+        QCOMPARE(s.code, 2);
+        QCOMPARE(s.sortie, QByteArray());
+        QFETCH(QString, message);
+        QCOMPARE(s.erreur, message + u'\n');
+    }
+
     void erreurs_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -3,6 +3,7 @@
 #include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -184,6 +185,26 @@ private Q_SLOTS:
     {
         QFETCH(QString, texte);
         QTEST(Symboles::acceptable(texte), "accepte");
+    }
+
+    // The largest board that Windows-1252 allows is the one that the file
+    // reader bounds its lines by: every character of the code page that can be
+    // a symbol, letter case aside, makes at least that many and fewer than the
+    // next square.
+    void plusGrandPlateau()
+    {
+        QStringDecoder decodeur("windows-1252");
+        QString tous;
+        for (int octet = 0; octet < 256; ++octet) {
+            const QString c = decodeur.decode(QByteArray(1, char(octet)));
+            if (Symboles::acceptable(c) && !tous.contains(c, Qt::CaseInsensitive))
+                tous += c;
+        }
+        const int n = Symboles::nombreMaximal;
+        const int racine = 12;
+        QCOMPARE(racine * racine, n);
+        QVERIFY2(tous.size() >= n && tous.size() < (racine + 1) * (racine + 1), qPrintable(QString::number(tous.size())));
+        QVERIFY(Symboles::acceptable(tous.left(n)));
     }
 
     // The candidate text lists the symbols of the set in the board's order,

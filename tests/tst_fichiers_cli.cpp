@@ -61,6 +61,10 @@ private Q_SLOTS:
         QTest::newRow("absent") << QStringList{u"lire"_s, u"/nulle/part.sud"_s} << u"Fichier introuvable"_s;
         QTest::newRow("sans fichier") << QStringList{u"lire"_s} << u"Fichier manquant"_s;
         QTest::newRow("invalide") << QStringList{u"lire"_s, u"%1"_s} << u"ligne 2"_s;
+        QTest::newRow("ligne sans fin") << QStringList{u"lire"_s, u"%2"_s}
+                                        << u"ligne 3 : la ligne dépasse %1 caractères"_s.arg(32767 + 1 + 32);
+        QTest::newRow("ligne sans fin, --fichier") << QStringList{u"evaluer"_s, u"--fichier"_s, u"%2"_s}
+                                                   << u"ligne 3 : la ligne dépasse"_s;
         QTest::newRow("partie absente") << QStringList{u"evaluer"_s, u"--fichier"_s, u"%0"_s, u"--partie"_s, u"3"_s}
                                         << u"Partie « 3 » introuvable"_s;
         QTest::newRow("partie pas un nombre")
@@ -74,8 +78,10 @@ private Q_SLOTS:
         QFETCH(QString, extrait);
         const QString mauvais = dossier.filePath(u"mauvais.sud"_s);
         QVERIFY(ecrireFichier(mauvais, octetsFichier({u"1234"_s, u"1"_s, u"␀"_s})));
+        const QString long_ = dossier.filePath(u"long.sud"_s);
+        QVERIFY(ecrireFichier(long_, octetsFichier({fichierExemple[0], fichierExemple[1], u"x"_s.repeated(1 << 21)})));
         for (QString &a : arguments)
-            a.replace(u"%0"_s, exemple).replace(u"%1"_s, mauvais);
+            a.replace(u"%0"_s, exemple).replace(u"%1"_s, mauvais).replace(u"%2"_s, long_);
         const Sortie s = lancerCli(arguments);
         QCOMPARE(s.code, 2);
         QVERIFY(s.sortie.isEmpty());

@@ -100,6 +100,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("longueur") << facile + u"\n123\n"_s << u"Ligne 2 : 3 caractères, 81 attendus."_s;
         QTest::newRow("caractère") << QString(facile).replace(0, 1, u'x') << u"Ligne 1 : "_s;
+        // Read no further than a grid can reach.
+        QTest::newRow("sans fin") << facile + u"\n"_s + u"1"_s.repeated(1 << 21)
+                                  << u"Ligne 2 : plus de 244 octets, 81 caractères attendus."_s;
     }
     void lignesRefusees()
     {
