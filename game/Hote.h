@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QtGlobal>
 
 // What the game asks of the windows that show it.  The main window implements
@@ -19,6 +20,9 @@ public:
     virtual void laisserPeindre() {}
     // A long task starts or ends: the busy cursor.
     virtual void occupe(bool /*oui*/) {}
+    // The area of the screen that the main window may take, in pixels; empty
+    // when there is no screen, and no limit then.
+    virtual QSize ecranDisponible() const { return {}; }
     // The model changed what the windows show: draw it again.
     virtual void redessiner() {}
     // Ends the program, closing every window without further questions.

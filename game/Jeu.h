@@ -87,6 +87,26 @@ public:
     bool TmrEnabled = false;     // the stopwatch runs exactly while this is set
     int largeurFenetre = 4215;   // twips
     int hauteurFenetre = 4975;
+    // The size at which the window is shown: the whole window when it fits
+    // the screen, else the screen's area, and the board scrolls inside.
+    int largeurAffichee = 4215;   // twips
+    int hauteurAffichee = 4975;
+    bool defilement = false;
+
+    // --- Size of the board on screen ----------------------------------------
+    // The side of a cell box in pixels; every number of the board's layout
+    // (cell boxes, gaps, frames) follows it, each rounded to whole pixels,
+    // and so does the font of the cells.  The status area above the board
+    // and the window's margins keep their size, so that the status line stays
+    // readable.  A new board takes the normal size when the window fits the
+    // screen, otherwise the largest that fits, but never below the minimum:
+    // beyond it the board scrolls.
+    static constexpr int tailleCaseNormale = 25;
+    static constexpr int tailleCaseMin = 16;
+    static constexpr int tailleCaseMax = 50;
+    int tailleCase = tailleCaseNormale;
+    // The point size of the cells' font at the current size.
+    double taillePoliceCases() const { return 8.25 * tailleCase / tailleCaseNormale; }
 
     // --- The assistant window's model -----------------------------------
     ModeleAssistant FRMHelp;
@@ -99,6 +119,10 @@ public:
     // --- Board construction and layout ----------------------------------
     void JeuVierge(QString &VpValeurs);
     std::optional<float> GetPos(qint16 VpIndex, int VpCoord) const;
+    // Lays the board out again at cell size `taille` (bounded by the minimum
+    // and the maximum): the template, every cell box, frame, label and the
+    // window.
+    void Disposer(int taille);
 
     // --- Display, entry and navigation ----------------------------------
     void Affiche();
@@ -131,6 +155,11 @@ public:
     void MnuSolver_Click();
     void MnuSolveur2_Click();
     void MnuScores_Click();
+    // "Affichage": the board one step larger, one step smaller, or at the
+    // normal size.
+    void MnuZoomAvant_Click();
+    void MnuZoomArriere_Click();
+    void MnuTailleNormale_Click();
 
     // --- Status line and stopwatch ----------------------------------------
     void SetInfos();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -62,16 +64,21 @@ private Q_SLOTS:
     {
         QCOMPARE(fenetre->windowTitle(), u"Solver de Sudoku"_s);
         QStringList titres;
+        QStringList raccourcis;
         for (QAction *a : fenetre->menuBar()->actions()) {
             titres << a->text();
             for (QAction *c : a->menu()->actions()) {
                 titres << (c->isSeparator() ? u"-"_s : c->text());
-                QVERIFY(c->shortcut().isEmpty());
+                if (!c->shortcut().isEmpty())
+                    raccourcis << c->objectName() + u' ' + c->shortcut().toString(QKeySequence::PortableText);
             }
         }
+        QCOMPARE(raccourcis, (QStringList{u"MnuZoomAvant Ctrl++"_s, u"MnuZoomArriere Ctrl+-"_s,
+                                          u"MnuTailleNormale Ctrl+0"_s}));
         QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
-                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
+                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&Affichage"_s, u"&Zoom avant"_s,
+                                      u"Zoom a&rrière"_s, u"&Taille normale"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
                                       u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
@@ -92,7 +99,9 @@ private Q_SLOTS:
         QCOMPARE(fenetre->cadre(1)->geometry(), QRect(15, 39, 80, 80));
         QCOMPARE(fenetre->cadre(9)->geometry(), QRect(171, 195, 80, 80));
         QCOMPARE(fenetre->cadre(1)->lineWidth(), 2);
-        QCOMPARE(fenetre->caseTexte(1)->parentWidget(), fenetre->centralWidget());
+        auto *defilement = qobject_cast<QScrollArea *>(fenetre->centralWidget());
+        QVERIFY(defilement);
+        QCOMPARE(fenetre->caseTexte(1)->parentWidget(), defilement->widget());
         QCOMPARE(fenetre->caseTexte(1)->maxLength(), 1);
         QVERIFY(fenetre->caseTexte(1)->font().bold());
         QCOMPARE(fenetre->centralWidget()->size(), QSize(266, 286));
@@ -155,13 +164,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init Start Restart Reinit Partie, Load Save, Quit | About, Assist
-        // Solver Solveur2, Scores.
-        QTest::newRow("sans grille") << 0 << u"10000 10 1|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"11000 11 1|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"10110 11 1|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"10110 11 1|1 000 1"_s;
+        // Init Start Restart Reinit Partie, Load Save, Quit | ZoomAvant
+        // ZoomArriere TailleNormale | About, Assist Solver Solveur2, Scores.
+        QTest::newRow("sans grille") << 0 << u"10000 10 1|111|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"11000 11 1|111|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"10110 11 1|111|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|111|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"10110 11 1|111|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -194,10 +203,53 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
-                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuBase1"_s,
+                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuAffichage"_s,
+                                    u"MnuZoomAvant"_s, u"MnuZoomArriere"_s, u"MnuTailleNormale"_s, u"MnuBase1"_s,
                                     u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
+    }
+
+    // Ctrl++, Ctrl+- and Ctrl+0 reach the model, and the boxes, their font and
+    // the window follow its size.
+    void zoom_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("plusGrand");
+        QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << true;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << false;
+    }
+    void zoom()
+    {
+        QFETCH(int, touche);
+        QFETCH(bool, plusGrand);
+        nouvelleGrille(u"123456789"_s);
+        const QSize taille = fenetre->size();
+        QTest::keyClick(fenetre.get(), Qt::Key(touche), Qt::ControlModifier);
+        QCOMPARE(jeu->tailleCase > Jeu::tailleCaseNormale, plusGrand);
+        QCOMPARE(jeu->tailleCase < Jeu::tailleCaseNormale, !plusGrand);
+        const int t = jeu->tailleCase;
+        QCOMPARE(fenetre->caseTexte(81)->size(), QSize(t, t));
+        QCOMPARE(fenetre->caseTexte(81)->geometry().topLeft(), QPoint(jeu->TxtCase[81].gauche / 15, jeu->TxtCase[81].haut / 15));
+        QCOMPARE(fenetre->caseTexte(1)->font().pointSizeF(), jeu->taillePoliceCases());
+        QCOMPARE(fenetre->size().width() > taille.width(), plusGrand);
+        QTest::keyClick(fenetre.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(jeu->tailleCase, Jeu::tailleCaseNormale);
+        QCOMPARE(fenetre->size(), taille);
+        QCOMPARE(fenetre->caseTexte(1)->font().pointSizeF(), 8.25);
+    }
+
+    // A board larger than the screen scrolls in a window that the screen holds.
+    void defilement()
+    {
+        const QSize ecran = fenetre->screen()->availableGeometry().size();
+        nouvelleGrille(u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!\"#$%&'()*+,./:;<=>?@[\\]^_`{|}~"_s.left(64));
+        QVERIFY(jeu->defilement);
+        auto *defilement = qobject_cast<QScrollArea *>(fenetre->centralWidget());
+        QVERIFY(fenetre->width() <= ecran.width() && fenetre->height() <= ecran.height());
+        QVERIFY(defilement->widget()->height() > defilement->viewport()->height());
+        defilement->ensureWidgetVisible(fenetre->caseTexte(64 * 64));
+        QVERIFY(fenetre->caseTexte(64 * 64)->visibleRegion().boundingRect().size() == QSize(16, 16));
     }
 
     // In play a given is read-only and out of the Tab order; the menus follow.

@@ -209,6 +209,128 @@ private Q_SLOTS:
         QCOMPARE(p->dialogues.vus.size(), 0);
     }
 
+    // --- Size of the board on screen --------------------------------------
+
+    // A new board takes the normal size when the window fits the screen,
+    // otherwise the largest that fits, otherwise the smallest and it scrolls;
+    // at every size the board stays square with its boxes framed.
+    void tailleAjustee_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<bool>("normale");
+        QTest::addColumn<bool>("defile");
+        const QSize ecran(1280, 900);
+        QTest::newRow("9x9 sans écran") << 9 << QSize() << true << false;
+        QTest::newRow("36x36 sans écran") << 36 << QSize() << true << false;
+        QTest::newRow("9x9") << 9 << ecran << true << false;
+        QTest::newRow("16x16") << 16 << ecran << true << false;
+        QTest::newRow("25x25") << 25 << ecran << true << false;
+        QTest::newRow("25x25, écran bas") << 25 << QSize(1280, 700) << false << false;
+        QTest::newRow("36x36") << 36 << ecran << false << false;
+        QTest::newRow("49x49") << 49 << ecran << false << true;
+        QTest::newRow("64x64") << 64 << ecran << false << true;
+        QTest::newRow("9x9, écran étroit") << 9 << QSize(200, 900) << false << false;
+        QTest::newRow("9x9, écran minuscule") << 9 << QSize(100, 100) << false << true;
+    }
+    void tailleAjustee()
+    {
+        QFETCH(int, n);
+        QFETCH(QSize, ecran);
+        QFETCH(bool, normale);
+        QFETCH(bool, defile);
+        const QString alphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!\"#$%&'()*+,./:;<=>?@[\\]^_`{|}~"_s;
+        p->hote.ecran = ecran;
+        p->grille(alphabet.left(n));
+        Jeu &jeu = p->jeu;
+        QCOMPARE(jeu.VmN, qint16(n));
+        const int taille = jeu.tailleCase;
+        if (normale)
+            QCOMPARE(taille, Jeu::tailleCaseNormale);
+        else
+            QVERIFY2(taille < Jeu::tailleCaseNormale, qPrintable(QString::number(taille)));
+        QCOMPARE(jeu.defilement, defile);
+        if (defile) {
+            QCOMPARE(taille, Jeu::tailleCaseMin);
+            QCOMPARE(QSize(jeu.largeurAffichee, jeu.hauteurAffichee),
+                     QSize(std::min(jeu.largeurFenetre, 15 * ecran.width()),
+                           std::min(jeu.hauteurFenetre, 15 * ecran.height())));
+        } else {
+            QCOMPARE(QSize(jeu.largeurAffichee, jeu.hauteurAffichee), QSize(jeu.largeurFenetre, jeu.hauteurFenetre));
+            if (!ecran.isEmpty()) {
+                QVERIFY(jeu.largeurFenetre <= 15 * ecran.width() && jeu.hauteurFenetre <= 15 * ecran.height());
+            }
+        }
+
+        // Square cells of that size, a whole pixel apart at least, each inside
+        // the frame of its box; a square board.
+        for (int i = 1; i <= n * n; ++i) {
+            const CaseAffichage &c = p->boite(i);
+            QCOMPARE(QSize(c.largeur, c.hauteur), QSize(15 * taille, 15 * taille));
+            QCOMPARE(c.gauche % 15 + c.haut % 15, 0);
+            if (i % n != 1 && n > 1)
+                QVERIFY(c.gauche >= p->boite(i - 1).gauche + c.largeur + 15);
+            const CadreAffichage &b = jeu.Box[std::size_t(p->cellule(i).Carre)];
+            QVERIFY(b.gauche < c.gauche && b.haut < c.haut);
+            QVERIFY(b.gauche + b.largeur > c.gauche + c.largeur && b.haut + b.hauteur > c.haut + c.hauteur);
+        }
+        const CadreAffichage &premier = jeu.Box[1];
+        const CadreAffichage &dernier = jeu.Box.back();
+        QCOMPARE(dernier.gauche + dernier.largeur - premier.gauche, dernier.haut + dernier.hauteur - premier.haut);
+
+        // The next size up would not fit.
+        if (!normale && !defile) {
+            jeu.Disposer(taille + 1);
+            QVERIFY(jeu.defilement);
+        }
+    }
+
+    // The zoom commands step the size up and down within its bounds, the
+    // window and the cells' font following; the normal size gives back the
+    // layout of a new board.
+    void zoom()
+    {
+        p->grille(u"123456789"_s);
+        Jeu &jeu = p->jeu;
+        const auto disposition = [&] {
+            QList<int> nombres{jeu.largeurFenetre, jeu.hauteurFenetre, jeu.LblInfos.largeur};
+            for (const CaseAffichage &c : jeu.TxtCase)
+                nombres << c.gauche << c.haut << c.largeur << c.hauteur;
+            for (const CadreAffichage &b : jeu.Box)
+                nombres << b.gauche << b.haut << b.largeur << b.hauteur;
+            return nombres;
+        };
+        const QList<int> normale = disposition();
+        const int largeur = jeu.largeurFenetre;
+
+        jeu.MnuZoomAvant_Click();
+        QVERIFY(jeu.tailleCase > Jeu::tailleCaseNormale);
+        QVERIFY(jeu.largeurFenetre > largeur);
+        QVERIFY(jeu.taillePoliceCases() > 8.25);
+        jeu.MnuZoomArriere_Click();
+        QCOMPARE(disposition(), normale);
+        jeu.MnuZoomArriere_Click();
+        QVERIFY(jeu.tailleCase < Jeu::tailleCaseNormale);
+        QVERIFY(jeu.largeurFenetre < largeur);
+        QVERIFY(jeu.taillePoliceCases() < 8.25);
+
+        for (int k = 0; k < 20; ++k)
+            jeu.MnuZoomArriere_Click();
+        QCOMPARE(jeu.tailleCase, Jeu::tailleCaseMin);
+        for (int k = 0; k < 20; ++k)
+            jeu.MnuZoomAvant_Click();
+        QCOMPARE(jeu.tailleCase, Jeu::tailleCaseMax);
+        QCOMPARE(jeu.taillePoliceCases(), 8.25 * Jeu::tailleCaseMax / Jeu::tailleCaseNormale);
+        jeu.MnuTailleNormale_Click();
+        QCOMPARE(disposition(), normale);
+        QCOMPARE(p->dialogues.vus.size(), 0);
+
+        // A new board forgets the zoom of the former one.
+        jeu.MnuZoomAvant_Click();
+        p->grille(u"123456789"_s);
+        QCOMPARE(disposition(), normale);
+    }
+
     // --- Affiche -----------------------------------------------------------
 
     // One cell of each kind, with the assistant hidden or shown and its four

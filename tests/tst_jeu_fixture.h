@@ -13,6 +13,7 @@ struct HoteEnregistre : Hote
     QStringList appels;
     QList<Mode> modesAuDessin;   // VgMode each time a redraw was asked
     bool termine = false;
+    QSize ecran;                 // the screen's area; empty: no screen
 
     void AlwaysOnTop(Fenetre f, bool dessus) override
     {
@@ -26,6 +27,7 @@ struct HoteEnregistre : Hote
         jeu->TxtCase_GotFocus(index);
     }
     void laisserPeindre() override { appels << QStringLiteral("laisserPeindre"); }
+    QSize ecranDisponible() const override { return ecran; }
     void redessiner() override { modesAuDessin << jeu->VgMode; }
     void terminer() override
     {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 
@@ -83,8 +85,12 @@ FRMSudoku::FRMSudoku(Jeu &jeu, QWidget *parent) : QMainWindow(parent), m_jeu(jeu
     setWindowTitle(u"Solver de Sudoku"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    m_zone = new QWidget(this);
-    setCentralWidget(m_zone);
+    // The board scrolls when the model says that it is larger than the screen.
+    m_defilement = new QScrollArea(this);
+    m_defilement->setFrameShape(QFrame::NoFrame);
+    m_zone = new QWidget;
+    m_defilement->setWidget(m_zone);
+    setCentralWidget(m_defilement);
 
     const QPalette systeme = palette();
     auto etiquette = [&](const QString &nom) {
@@ -188,7 +194,12 @@ void FRMSudoku::ajusterCases()
     m_dessins.resize(voulues);
     QFont police = font();
     police.setBold(true);
-    police.setPointSizeF(8.25);
+    police.setPointSizeF(m_jeu.taillePoliceCases());
+    if (m_taillePolice != police.pointSizeF()) {
+        m_taillePolice = police.pointSizeF();
+        for (std::size_t i = 1; i < m_cases.size(); ++i)
+            m_cases[i]->setFont(police);
+    }
     while (m_cases.size() < voulues) {
         const auto i = static_cast<qint16>(m_cases.size());
         auto *boite = new CaseTexte(m_zone);
@@ -250,6 +261,12 @@ void FRMSudoku::dessinerCase(std::size_t i)
     }
 }
 
+QSize FRMSudoku::ecranDisponible() const
+{
+    const QScreen *ecran = screen();
+    return ecran ? ecran->availableGeometry().size() : QSize();
+}
+
 void FRMSudoku::dessiner()
 {
     ajusterCases();
@@ -279,7 +296,12 @@ void FRMSudoku::dessiner()
             m_commandes.value(e.nom.toString())->setEnabled(m_jeu.menus.*e.actif);
 
     const QSize zone(px(m_jeu.largeurFenetre - bordsLargeur), px(m_jeu.hauteurFenetre - bordsHauteur));
-    const QSize taille(zone.width(), zone.height() + menuBar()->sizeHint().height());
+    if (m_zone->size() != zone)
+        m_zone->setFixedSize(zone);
+    m_defilement->setVerticalScrollBarPolicy(m_jeu.defilement ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_defilement->setHorizontalScrollBarPolicy(m_jeu.defilement ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const QSize vue(px(m_jeu.largeurAffichee - bordsLargeur), px(m_jeu.hauteurAffichee - bordsHauteur));
+    const QSize taille(vue.width(), vue.height() + menuBar()->sizeHint().height());
     if (size() != taille || minimumSize() != taille || maximumSize() != taille)
         setFixedSize(taille);
 

@@ -9,6 +9,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTimer;
 
 // The main window: draws what the game exposes and forwards every event of
@@ -34,6 +35,7 @@ public:
     void laisserPeindre() override;
     void occupe(bool oui) override;
     void redessiner() override;
+    QSize ecranDisponible() const override;
     void terminer() override;
 
     // The cell boxes and the box frames as drawn, element 0 unused.
@@ -56,7 +58,9 @@ private:
     qint16 indexDe(QObject *objet) const;
 
     Jeu &m_jeu;
-    QWidget *m_zone = nullptr;   // the area under the menu bar
+    QScrollArea *m_defilement = nullptr;   // the area under the menu bar
+    QWidget *m_zone = nullptr;             // the board and the labels, inside it
+    double m_taillePolice = 0;             // the point size of the cells' font
     QLabel *m_infos = nullptr;
     QLabel *m_chrono = nullptr;
     QTimer *m_tmr = nullptr;
