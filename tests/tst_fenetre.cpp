@@ -62,16 +62,20 @@ private Q_SLOTS:
     {
         QCOMPARE(fenetre->windowTitle(), u"Solver de Sudoku"_s);
         QStringList titres;
+        QStringList raccourcis;
         for (QAction *a : fenetre->menuBar()->actions()) {
             titres << a->text();
             for (QAction *c : a->menu()->actions()) {
                 titres << (c->isSeparator() ? u"-"_s : c->text());
-                QVERIFY(c->shortcut().isEmpty());
+                if (!c->shortcut().isEmpty())
+                    raccourcis << c->text() + u' ' + c->shortcut().toString(QKeySequence::PortableText);
             }
         }
+        QCOMPARE(raccourcis, (QStringList{u"&Charger Ctrl+O"_s, u"&Sauver Ctrl+S"_s}));
         QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
-                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
+                                      u"&Sauver"_s, u"Fichiers &récents"_s, u"-"_s, u"&Quitter"_s, u"&?"_s,
+                                      u"A &propos"_s, u"-"_s,
                                       u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
@@ -155,13 +159,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init Start Restart Reinit Partie, Load Save, Quit | About, Assist
-        // Solver Solveur2, Scores.
-        QTest::newRow("sans grille") << 0 << u"10000 10 1|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"11000 11 1|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"10110 11 1|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"10110 11 1|1 000 1"_s;
+        // Init Start Restart Reinit Partie, Load Save Recents, Quit | About,
+        // Assist Solver Solveur2, Scores.  No file was opened yet: no recent
+        // file.
+        QTest::newRow("sans grille") << 0 << u"10000 100 1|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"11000 110 1|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"10110 110 1|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"10110 110 1|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"10110 110 1|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -194,7 +199,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
-                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuBase1"_s,
+                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuRecents"_s, u"MnuQuit"_s,
+                                    u"MnuBase1"_s,
                                     u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
