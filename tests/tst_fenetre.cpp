@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <memory>
 
@@ -233,6 +236,46 @@ private Q_SLOTS:
         QTest::keyClick(b1, '7');
         QCOMPARE(b1->text(), u"5"_s);
         QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"5"_s);
+    }
+
+    // The recent files' submenu shows the game's list and loads the file
+    // chosen; Ctrl+O and Ctrl+S reach "&Charger" and "&Sauver".
+    void fichiersRecents()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"r.sud"_s);
+        {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            // 1 and 3 given in the first row of a 4×4 board, no game, no score.
+            f.write("1234\r\n1030" + QByteArray(" 0").repeated(14) + "\r\n" + QByteArray(1, '\0'));
+        }
+        QAction *recents = fenetre->commande(u"MnuRecents"_s);
+        QVERIFY(recents && recents->menu());
+        QVERIFY(!recents->isEnabled());
+
+        jeu->recents.ajouter(fichier);
+        jeu->SetMenus();
+        fenetre->dessiner();
+        QVERIFY(recents->isEnabled());
+        const QList<QAction *> entrees = recents->menu()->actions();
+        QCOMPARE(entrees.size(), 1);
+        QCOMPARE(entrees[0]->text(), u"&1 "_s + QDir::toNativeSeparators(fichier));
+        entrees[0]->trigger();
+        QVERIFY2(dialogues->messages().isEmpty(), qPrintable(dialogues->messages().join(u'\n')));
+        QCOMPARE(jeu->VmFichier, fichier);
+        QCOMPARE(jeu->VgMode, Mode::Jeu);
+
+        dialogues->vider();
+        QTest::keyClick(fenetre.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogues->vus.size(), 1);
+        QCOMPARE(dialogues->vus[0].texte, u"Etes-vous certain de vouloir abandonner la grille en cours ?"_s);
+        dialogues->vider();
+        jeu->VmFichier.clear();
+        QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogues->vus.size(), 1);
+        QCOMPARE(dialogues->vus[0].titre, u"Sauvegarde du jeu"_s);
+        QCOMPARE(dialogues->vus[0].defaut, dossier.path());
     }
 
     // Closing the window asks the question of "&Quitter"; No keeps it open.
