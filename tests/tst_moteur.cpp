@@ -108,6 +108,39 @@ QStringList pourCases(const QList<int> &cases, const QString &suite)
 
 const QString tous = u"123456789"_s;
 
+// Every representation that can hold a board of n symbols: the tables of the
+// patterns run on each, and each must give the same cells and texts.
+QList<Representation> representations(int n)
+{
+    QList<Representation> l;
+    for (Representation r : {Representation::Voies16, Representation::Mot64, Representation::General})
+        if (peutTenir(r, n))
+            l << r;
+    return l;
+}
+const char *nomDe(Representation r)
+{
+    switch (r) {
+    case Representation::Voies16: return "Voies16";
+    case Representation::Mot64: return "Mot64";
+    case Representation::General: return "General";
+    default: return "Automatique";
+    }
+}
+// A table with one row for every representation that can hold a 9x9 board.
+void parRepresentation()
+{
+    QTest::addColumn<Representation>("representation");
+    for (Representation r : representations(9))
+        QTest::newRow(nomDe(r)) << r;
+}
+
+// The Index of a cell of a board of n symbols.
+int caseEn(int n, int ligne, int colonne)
+{
+    return (ligne - 1) * n + colonne;
+}
+
 } // namespace
 
 class TestMoteur : public QObject
@@ -442,66 +475,115 @@ private Q_SLOTS:
     }
 
     // Patterns for one symbol: every cell has every other symbol, and the
-    // symbol only in the cells listed.
+    // symbol only in the cells listed.  Each case runs on every representation
+    // that can hold its board.
     void nxn_data()
     {
+        QTest::addColumn<Representation>("representation");
+        QTest::addColumn<QString>("symboles");
         QTest::addColumn<QString>("symbole");
         QTest::addColumn<QList<int>>("cases");
         QTest::addColumn<bool>("resultat");
         QTest::addColumn<QStringList>("changes");
+        struct Cas
+        {
+            const char *nom;
+            QString symboles;
+            QString symbole;
+            QList<int> cases;
+            bool resultat;
+            QStringList changes;
+        };
+        QList<Cas> cas;
         const QString lignes25 = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
                                  u"cette colonne dans d'autres lignes que celles spécifiées"_s;
-        QTest::newRow("deux lignes, deux colonnes") << u"5"_s << QList<int>{12, 16, 48, 52, 21, 70} << true
-                                                    << pourCases({21, 70}, u"12346789::"_s + lignes25);
-        QTest::newRow("déjà retiré") << u"5"_s << QList<int>{12, 16, 48, 52} << false << QStringList{};
-        QTest::newRow("deux lignes, deux carrés")
-            << u"8"_s << QList<int>{2, 5, 12, 14, 19, 22, 25} << true
-            << pourCases({19, 22}, u"12345679::Le 8 des lignes 1, 2 se trouve dans les carrés 1, 2, ce qui exclut sa présence "
-                                   u"dans ce carré dans d'autres lignes que celles spécifiées"_s);
-        QTest::newRow("colonnes 1 et 4, 4 et 7, 1 et 7") << u"4"_s << QList<int>{1, 4, 40, 43, 73, 79, 19, 31} << false
-                                                         << QStringList{};
-        QTest::newRow("trois lignes, trois colonnes")
-            << u"4"_s << QList<int>{2, 5, 8, 38, 41, 44, 74, 77, 80, 59} << true
-            << QStringList{u"59:12356789::Le 4 des lignes 1, 5, 9 se trouve dans les colonnes 2, 5, 8, ce qui exclut sa "
-                           u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s};
-        QTest::newRow("carrés : trois places puis deux") << u"6"_s << QList<int>{1, 2, 10, 5, 13, 7} << false << QStringList{};
-        QTest::newRow("carrés : deux places puis trois")
-            << u"6"_s << QList<int>{1, 10, 5, 6, 13, 7} << true
-            << QStringList{u"7:12345789::Le 6 des carrés 1, 2 se trouve dans les lignes 1, 2, ce qui exclut sa présence "
-                           u"dans cette ligne dans d'autres carrés que ceux spécifiés"_s};
+        cas.append({"deux lignes, deux colonnes", tous, u"5"_s, {12, 16, 48, 52, 21, 70}, true,
+                    pourCases({21, 70}, u"12346789::"_s + lignes25)});
+        cas.append({"déjà retiré", tous, u"5"_s, {12, 16, 48, 52}, false, {}});
+        cas.append({"deux lignes, deux carrés", tous, u"8"_s, {2, 5, 12, 14, 19, 22, 25}, true,
+                    pourCases({19, 22}, u"12345679::Le 8 des lignes 1, 2 se trouve dans les carrés 1, 2, ce qui exclut sa "
+                                        u"présence dans ce carré dans d'autres lignes que celles spécifiées"_s)});
+        cas.append({"colonnes 1 et 4, 4 et 7, 1 et 7", tous, u"4"_s, {1, 4, 40, 43, 73, 79, 19, 31}, false, {}});
+        cas.append({"trois lignes, trois colonnes", tous, u"4"_s, {2, 5, 8, 38, 41, 44, 74, 77, 80, 59}, true,
+                    {u"59:12356789::Le 4 des lignes 1, 5, 9 se trouve dans les colonnes 2, 5, 8, ce qui exclut sa "
+                     u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s}});
+        cas.append({"carrés : trois places puis deux", tous, u"6"_s, {1, 2, 10, 5, 13, 7}, false, {}});
+        cas.append({"carrés : deux places puis trois", tous, u"6"_s, {1, 10, 5, 6, 13, 7}, true,
+                     {u"7:12345789::Le 6 des carrés 1, 2 se trouve dans les lignes 1, 2, ce qui exclut sa présence "
+                      u"dans cette ligne dans d'autres carrés que ceux spécifiés"_s}});
+
+        // 25 symbols: P in rows 3, 11 and 20 at columns 4, 13 and 22, and in
+        // cells (7, 4) and (16, 22) of those columns.
+        const QString s25 = u"123456789ABCDEFGHIJKLMNOP"_s;
+        QList<int> espadon;
+        for (int ligne : {3, 11, 20})
+            for (int colonne : {4, 13, 22})
+                espadon << caseEn(25, ligne, colonne);
+        cas.append({"25 symboles, trois lignes, trois colonnes", s25, u"P"_s,
+                    espadon + QList<int>{caseEn(25, 7, 4), caseEn(25, 16, 22)}, true,
+                    pourCases({caseEn(25, 7, 4), caseEn(25, 16, 22)},
+                              QString(s25).remove(u'P') + u"::Le P des lignes 3, 11, 20 se trouve dans les colonnes 4, "
+                                                          u"13, 22, ce qui exclut sa présence dans cette colonne dans "
+                                                          u"d'autres lignes que celles spécifiées"_s)});
+        // The same rows, but row 11 lacks column 13: the keys differ.
+        espadon.removeOne(caseEn(25, 11, 13));
+        cas.append({"25 symboles, une place de moins", s25, u"P"_s,
+                    espadon + QList<int>{caseEn(25, 7, 4), caseEn(25, 16, 22)}, false, {}});
+        // 36 symbols: À in columns 8 and 29 at rows 2 and 33, and in cells
+        // (2, 15) and (33, 1) of those rows.
+        const QString s36 = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZÀ"_s;
+        const QList<int> retirees36{caseEn(36, 2, 15), caseEn(36, 33, 1)};
+        cas.append({"36 symboles, deux colonnes, deux lignes", s36, u"À"_s,
+                    QList<int>{caseEn(36, 2, 8), caseEn(36, 2, 29), caseEn(36, 33, 8), caseEn(36, 33, 29)} + retirees36,
+                    true,
+                    pourCases(retirees36, QString(s36).remove(u'À') + u"::Le À des colonnes 8, 29 se trouve dans les "
+                                                                      u"lignes 2, 33, ce qui exclut sa présence dans "
+                                                                      u"cette ligne dans d'autres colonnes que celles "
+                                                                      u"spécifiées"_s)});
+
+        for (const Cas &c : cas)
+            for (Representation r : representations(int(c.symboles.size())))
+                QTest::addRow("%s, %s", c.nom, nomDe(r))
+                    << r << c.symboles << c.symbole << c.cases << c.resultat << c.changes;
     }
     void nxn()
     {
+        QFETCH(Representation, representation);
+        QFETCH(QString, symboles);
         QFETCH(QString, symbole);
         QFETCH(QList<int>, cases);
-        Plateau p;
-        p.tousCandidats(QString(tous).remove(symbole));
+        Plateau p(symboles);
+        p.tousCandidats(QString(symboles).remove(symbole));
         for (int i : cases)
-            p.candidats(i, tous);
+            p.candidats(i, symboles);
         const QStringList avant = p.instantane();
-        QTEST(NxN(p.jeu, p.jeu.VmGrille), "resultat");
+        QTEST(NxN(p.jeu, p.jeu.VmGrille, representation), "resultat");
         QTEST(Plateau::changements(avant, p.instantane()), "changes");
     }
 
     // A unit that shows a symbol gives no record for it: the same two rows as
     // the first pattern, but row 6 shows a 5 elsewhere.
+    void nxnSymboleMontre_data() { parRepresentation(); }
     void nxnSymboleMontre()
     {
+        QFETCH(Representation, representation);
         Plateau p;
         p.tousCandidats(u"12346789"_s);
         for (int i : {12, 16, 48, 52, 21, 70})
             p.candidats(i, tous);
         p[54].Load(u"5"_s, 0);
         p.candidats(54, u"5"_s);
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
         QCOMPARE(p[21].PossibleTexte(), tous);
     }
 
     // A cover unit that shows the symbol still loses it from a cell that has
     // it as a candidate: the first pattern above, column 3 showing a 5 at cell
     // 3, with cell 21 the only one outside the pattern.
+    void nxnCouvertureMontre_data() { parRepresentation(); }
     void nxnCouvertureMontre()
     {
+        QFETCH(Representation, representation);
         Plateau p;
         p.tousCandidats(u"12346789"_s);
         for (int i : {12, 16, 48, 52, 21})
@@ -509,7 +591,7 @@ private Q_SLOTS:
         p[3].Load(u"5"_s, 0);
         p.candidats(3, u"5"_s);
         const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
         QCOMPARE(Plateau::changements(avant, p.instantane()),
                  pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
                                  u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
@@ -520,8 +602,10 @@ private Q_SLOTS:
     // a cell shows, or that had a pattern to apply.  Two calls in a row: row 6
     // first shows a 5 (in cell 54, without candidates), then nothing; then
     // the board as it was before the pattern was applied.
+    void nxnDeuxAppels_data() { parRepresentation(); }
     void nxnDeuxAppels()
     {
+        QFETCH(Representation, representation);
         const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
                               u"cette colonne dans d'autres lignes que celles spécifiées"_s;
         Plateau p;
@@ -530,10 +614,10 @@ private Q_SLOTS:
             p.candidats(i, tous);
         p[54].Load(u"5"_s, 0);
         p.candidats(54, QString());
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
         p[54].Load(QString(), 0);
         QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
         QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
 
         for (int i : {21, 70}) {
@@ -541,14 +625,16 @@ private Q_SLOTS:
             p[i].Explications.clear();
         }
         avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
         QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
     }
 
     // Row 6 shows the 5 twice, then once: it still shows it, so the rows
     // 2 and 6 make no pattern either time.
+    void nxnDeuxFoisMontre_data() { parRepresentation(); }
     void nxnDeuxFoisMontre()
     {
+        QFETCH(Representation, representation);
         Plateau p;
         p.tousCandidats(u"12346789"_s);
         for (int i : {12, 16, 48, 52, 21, 70})
@@ -557,26 +643,29 @@ private Q_SLOTS:
             p[i].Load(u"5"_s, 0);
             p.candidats(i, QString());
         }
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
         p[50].Load(QString(), 0);
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
         QCOMPARE(p[21].PossibleTexte(), tous);
     }
 
-    // Patterns by the far corner of boards of 16, 36 and 64 symbols (boxes
-    // of 4, 6 and 8), for the last symbol: two rows of the last band whose
+    // Patterns by the far corner of boards of 16, 25, 36 and 64 symbols (boxes
+    // of 4, 5, 6 and 8), for the last symbol: two rows of the last band whose
     // places lie in its last two boxes, the same seen by the columns, and two
     // boxes of the last stack whose places lie in its last two columns.
     void nxnGrandesGrilles_data()
     {
+        QTest::addColumn<Representation>("representation");
         QTest::addColumn<int>("r");
         QTest::addColumn<QString>("base");
-        for (int r : {4, 6, 8})
+        for (int r : {4, 5, 6, 8})
             for (const QString &base : {u"lignes"_s, u"colonnes"_s, u"carrés"_s})
-                QTest::addRow("%d symboles, %s", r * r, qPrintable(base)) << r << base;
+                for (Representation rep : representations(r * r))
+                    QTest::addRow("%d symboles, %s, %s", r * r, qPrintable(base), nomDe(rep)) << rep << r << base;
     }
     void nxnGrandesGrilles()
     {
+        QFETCH(Representation, representation);
         QFETCH(int, r);
         QFETCH(QString, base);
         const int n = r * r;
@@ -615,7 +704,7 @@ private Q_SLOTS:
         for (const QPair<int, int> &c : places)
             p.candidats(index(c), symboles);
         const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
         QList<int> cases;
         for (const QPair<int, int> &c : retirees)
             cases << index(c);
