@@ -561,6 +561,29 @@ private Q_SLOTS:
         QTEST(Plateau::changements(avant, p.instantane()), "changes");
     }
 
+    // Two patterns reach one cell: its texts come in the order of the
+    // patterns' first records, base unit before symbol.  The 1 lies in rows
+    // 5 and 8 at columns 3 and 7, the 2 in rows 2 and 6 at the same columns,
+    // and cell 75 (row 9, column 3) has both.
+    void nxnDeuxMotifsUneCase_data() { parRepresentation(); }
+    void nxnDeuxMotifsUneCase()
+    {
+        QFETCH(Representation, representation);
+        Plateau p;
+        p.tousCandidats(u"3456789"_s);
+        for (int i : {39, 43, 66, 70})
+            p.candidats(i, u"13456789"_s);
+        for (int i : {12, 16, 48, 52})
+            p.candidats(i, u"23456789"_s);
+        p.candidats(75, tous);
+        const QStringList avant = p.instantane();
+        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
+        const QString fin = u" se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans cette colonne dans "
+                            u"d'autres lignes que celles spécifiées"_s;
+        QCOMPARE(Plateau::changements(avant, p.instantane()),
+                 QStringList{u"75:3456789::Le 2 des lignes 2, 6"_s + fin + u"|Le 1 des lignes 5, 8"_s + fin});
+    }
+
     // A unit that shows a symbol gives no record for it: the same two rows as
     // the first pattern, but row 6 shows a 5 elsewhere.
     void nxnSymboleMontre_data() { parRepresentation(); }
