@@ -41,6 +41,8 @@ bool contient(Mot e, int p) { return (e >> p) & 1; }
 bool contient(const Candidats &e, int p) { return e.contient(p); }
 int compte(Mot e) { return Candidats::compteMot(e); }
 int compte(const Candidats &e) { return e.compte(); }
+bool vide(Mot e) { return e == 0; }
+bool vide(const Candidats &e) { return e.vide(); }
 // The positions in one set and not in the other.
 Mot ecart(Mot a, Mot b) { return a ^ b; }
 Candidats ecart(const Candidats &a, const Candidats &b) { return a.sauf(b) |= b.sauf(a); }
@@ -116,18 +118,19 @@ Ens suivrePlateau(const Contexte &ctx, PlacesMotifs<Ens> &p)
     const Geometrie &geo = ctx.geo;
     if (p.n != n) {
         p.vus.assign(static_cast<std::size_t>(ctx.nbCases) + 1, Ens{});
-        p.montresVus.assign(static_cast<std::size_t>(ctx.nbCases) + 1, RienMontre);
+        p.montresVus.assign(ctx.montre.size(), RienMontre);
         p.lieux.assign(static_cast<std::size_t>(3) * n * n, Ens{});
         p.montres.assign(static_cast<std::size_t>(3) * n, Ens{});
         p.avecMotif = Ens{};
     }
     p.n = 0;
     Ens changes{};
-    bool autreMontre = false;
+    if (p.montresVus != ctx.montre) {
+        p.montresVus = ctx.montre;
+        changes = refaireMontres(ctx, p);
+    }
     for (int i = 1; i <= ctx.nbCases; ++i) {
         const int m = ctx.montre[static_cast<std::size_t>(i)];
-        autreMontre |= m != p.montresVus[static_cast<std::size_t>(i)];
-        p.montresVus[static_cast<std::size_t>(i)] = m;
         const Ens candidats = m == RienMontre ? enEns<Ens>(ctx[i].Possible) : Ens{};
         Ens &vus = p.vus[static_cast<std::size_t>(i)];
         if (candidats == vus)
@@ -141,8 +144,6 @@ Ens suivrePlateau(const Contexte &ctx, PlacesMotifs<Ens> &p)
                          geo.rang(i, base));
         });
     }
-    if (autreMontre)
-        changes |= refaireMontres(ctx, p);
     return changes;
 }
 
@@ -182,9 +183,9 @@ bool placesDansLesBases(const Places<Ens> &lieux, qint32 base, int s, Enregistre
     e.nb = 0;
     for (int u0 = 0; u0 < n; ++u0) {
         const Ens &l = lieux.lieux(base, s, u0);
-        const int nb = compte(l);
-        if (nb == 0 || lieux.montre(base, s, u0))
+        if (vide(l) || lieux.montre(base, s, u0))
             continue;
+        const int nb = compte(l);
         deuxPlaces |= nb >= 2 && nb < n;
         e.unite[static_cast<std::size_t>(e.nb)] = u0;
         e.places[static_cast<std::size_t>(e.nb)] = nb;
@@ -226,8 +227,8 @@ bool estMotif(const Enregistrements<Ens> &e, int premier)
     if (voulu < 2 || voulu > e.nb - premier)
         return false;
     const Ens &c = e.couvertes[static_cast<std::size_t>(premier)];
-    int taille = 0;
-    for (int q = premier; q < e.nb && taille <= voulu; ++q)
+    int taille = 1;
+    for (int q = premier + 1; q < e.nb && taille <= voulu; ++q)
         taille += e.couvertes[static_cast<std::size_t>(q)] == c;
     return taille == voulu;
 }
