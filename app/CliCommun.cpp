@@ -1,6 +1,6 @@
 #include "app/CliCommun.h"
-#include "board/Plateau.h"
-#include "board/Symboles.h"
+#include "model/Plateau.h"
+#include "model/Symboles.h"
 
 #include <QFile>
 #include <QJsonDocument>

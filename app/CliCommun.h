@@ -6,7 +6,7 @@
 // it reports bad input by throwing ErreurCli, which the dispatcher prints as
 // one French line on standard error with the exit code 2, nothing being
 // written on standard output.
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 // sudoku-cli evaluer: one evaluation pass on a grid, as the game runs it.
 #include "app/CliCommun.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,7 +24,8 @@ int commandeEvaluer(Arguments &arguments)
     lireGrille(arguments, plateau);
     EtatJeu &jeu = plateau.jeu;
     jeu.VgMode = mode;
-    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == 1 ? 1 : 2, false);
+    AtelierMoteur atelier;
+    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == 1 ? 1 : 2, false, atelier);
 
     signalerPieges(plateau);
     ecrireJson(QJsonObject{

@@ -1,8 +1,9 @@
 // sudoku-cli resoudre: the solve of the menu commands "&Résoudre" and
 // "Résoudre && &supposer", on one grid or on a file of grids.
 #include "app/CliCommun.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,16 +30,17 @@ namespace {
 const QString retourArriere = u"Retour arrière ! Procédure à vérifier"_s;
 
 // Play starts as the game starts it, without the silent solve, then the board
-// is solved as the menu command solves it, with nothing kept from before.
-ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer)
+// is solved as the menu command solves it, with nothing kept from before,
+// in the run's workspace.
+ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer, AtelierMoteur &atelier)
 {
     jeu.VgMode = Mode::Jeu;
     // The solve goes on from this evaluation instead of running it again.
     MemoirePasse1 memoire;
-    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, 2, false, &memoire);
+    const qint16 resultat = Evaluation(jeu, jeu.VmGrille, 2, false, atelier, &memoire);
     jeu.VgVoirSolution = false;
     jeu.VmResolu = false;
-    return JeuAutoEvaluee(jeu, supposer, memoire, resultat);
+    return JeuAutoEvaluee(jeu, supposer, atelier, memoire, resultat);
 }
 
 // The boxes other than the solve's own messages: the error reports of the
@@ -106,6 +108,8 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     // symbol table and the cells, made new again, go from one to the next,
     // with the storage of their explanations, emptied (the texts of a new
     // cell are empty; only the storage the engine writes them into is kept).
+    // The engine's workspace serves every line.
+    AtelierMoteur atelier;
     std::optional<PlateauCli> courant;
     std::vector<QString> stockages;
     for (qsizetype k = 0; k < lignes.size(); ++k) {
@@ -128,7 +132,7 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
             cases[i]->Explications.swap(stockage);
         }
         chargerGrille(plateau, lignes.at(k));
-        const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
+        const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer, atelier);
         for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
             erreur << "Ligne " << k + 1 << " : " << m << '\n';
         if (bilan.resultat == 0) {
@@ -180,7 +184,8 @@ int commandeResoudre(Arguments &arguments)
 
     PlateauCli plateau;
     lireGrille(arguments, plateau);
-    const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer);
+    AtelierMoteur atelier;
+    const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer, atelier);
     QTextStream erreur(stderr);
     for (const QString &m : erreursPiegees(plateau.dialogues, bilan.message))
         erreur << m << '\n';

@@ -21,18 +21,20 @@ struct Commande
     const char *nom;
     int (*executer)(Arguments &arguments);
     const char *aide;   // usage and options of the command
+    bool grille;        // whether it reads a GRILLE, whose forms its help adds
 };
 
 const Commande commandes[] = {
-    {"evaluer", commandeEvaluer, aideEvaluer},
-    {"lire", commandeLire, aideLire},
-    {"resoudre", commandeResoudre, aideResoudre},
+    {"evaluer", commandeEvaluer, aideEvaluer, true},
+    {"lire", commandeLire, aideLire, false},
+    {"resoudre", commandeResoudre, aideResoudre, true},
 };
 
 void aideGenerale(QTextStream &sortie)
 {
     sortie << "Usage : sudoku-cli COMMANDE [OPTIONS] ...\n"
-           << "        sudoku-cli COMMANDE --help\n\nCommandes :\n";
+           << "        sudoku-cli COMMANDE --help\n"
+           << "        sudoku-cli --version\n\nCommandes :\n";
     for (const Commande &c : commandes) {
         const QString aide = QString::fromUtf8(c.aide);
         sortie << "  " << aide.section(u'\n', 0, 0).section(u' ', 3) << '\n';
@@ -56,12 +58,18 @@ int main(int argc, char *argv[])
         aideGenerale(sortie);
         return 0;
     }
+    if (nom == u"--version"_s) {
+        sortie << "sudoku-cli " SUDOKU_VERSION "\n";
+        return 0;
+    }
     for (const Commande &c : commandes) {
         if (nom != QLatin1StringView(c.nom))
             continue;
         Arguments args(arguments);
         if (args.drapeau(u"--help"_s) || args.drapeau(u"-h"_s)) {
-            sortie << QString::fromUtf8(c.aide) << aideSourcesGrille();
+            sortie << QString::fromUtf8(c.aide);
+            if (c.grille)
+                sortie << aideSourcesGrille();
             return 0;
         }
         try {

@@ -1,23 +1,53 @@
-#include "about/FRMSPCAbout.h"
-#include "assistant/FRMHelp.h"
-#include "board/FRMSudoku.h"
-#include "common/DialoguesQt.h"
+#include "app/LigneDeCommande.h"
 #include "common/Horloge.h"
-#include "common/TraductionQt.h"
-#include "files/FRMParties.h"
+#include "ui/DialoguesQt.h"
+#include "ui/FRMHelp.h"
+#include "ui/FRMParties.h"
+#include "ui/FRMSPCAbout.h"
+#include "ui/FRMSudoku.h"
+#include "ui/TraductionQt.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 #include <QTimer>
+
+namespace {
+
+QStringList argumentsBruts(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a display, before the window system
+    // starts (QApplication would abort without one).
+    const Lancement::Action demande = analyserLigneDeCommande(argumentsBruts(argc, argv)).action;
+    if (demande == Lancement::Action::Aide || demande == Lancement::Action::Version) {
+        QCoreApplication console(argc, argv);
+        installerTraductionFrancaise(console);
+        QTextStream(stdout) << analyserLigneDeCommande(QCoreApplication::arguments()).texte;
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sudoku"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.sudoku.Solveur"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.sudoku.Solveur"),
-                                                 QIcon(QStringLiteral(":/icones/fr.sudoku.Solveur-64.png"))));
+    QApplication::setApplicationVersion(QStringLiteral(SUDOKU_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.sudoku.solveur"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fr.sudoku.solveur"),
+                                                 QIcon(QStringLiteral(":/icones/fr.sudoku.solveur-64.png"))));
     installerTraductionFrancaise(application);
+    const Lancement lancement = analyserLigneDeCommande(QCoreApplication::arguments());
+    if (lancement.action == Lancement::Action::Erreur) {
+        QTextStream(stderr) << lancement.texte;
+        return 2;
+    }
 
     DialoguesQt dialogues;
     HorlogeSysteme horloge;
@@ -41,7 +71,7 @@ int main(int argc, char *argv[])
     // open over it.
     fenetre.show();
     QTimer::singleShot(0, &fenetre, [&] {
-        jeu.Form_Load(QCoreApplication::arguments().value(1));
+        jeu.Form_Load(lancement.fichier);
         fenetre.dessiner();
     });
     fenetre.activateWindow();

@@ -8,8 +8,12 @@
 // are settled by a first evaluation, so every iteration does the same work.
 //
 //   build/bench/bench_moteur --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-#include "board/Plateau.h"
+//
+// The puzzles are read from the CMake cache setting SUDOKU_DONNEES (default
+// ../shared/data), as the tests read them.
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
 
 #include <benchmark/benchmark.h>
@@ -94,13 +98,15 @@ void evaluer(benchmark::State &state, const char *base, int nombre, Etape etape)
 {
     auto parties = preparer(QString::fromLatin1(base), nombre, etape);
     if (parties.empty()) {
-        state.SkipWithError("données introuvables");
+        state.SkipWithError("données introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         return;
     }
+    // One workspace for every evaluation, as a game has.
+    AtelierMoteur atelier;
     std::size_t k = 0;
     for (auto _ : state) {
         Partie &p = *parties[k];
-        benchmark::DoNotOptimize(Evaluation(p.jeu, p.jeu.VmGrille, 2, false));
+        benchmark::DoNotOptimize(Evaluation(p.jeu, p.jeu.VmGrille, 2, false, atelier));
         k = (k + 1) % parties.size();
     }
 }

@@ -11,11 +11,11 @@
 
 namespace moteur {
 
-namespace {
-// The storage of the vectors of a Contexte, kept between evaluations so that
-// a solve, which runs thousands of them, does not allocate it each time.  A
-// stack, since a Contexte can be made while another one lives.
-struct Reserve
+// The storage of the vectors of a Contexte, kept in its workspace between
+// evaluations so that a solve, which runs thousands of them, does not
+// allocate it each time.  A stack, since a Contexte can be made while
+// another one lives.
+struct ReserveContexte
 {
     std::vector<ClsPos *> cases;
     std::vector<int> montre;
@@ -31,8 +31,8 @@ struct Reserve
     std::vector<qint16> aRevoir;
     std::vector<char> dansARevoir;
 };
-thread_local std::vector<Reserve> reserves;
 
+namespace {
 template <typename A, typename B>
 void echanger(A &a, B &b)
 {
@@ -51,43 +51,80 @@ void echanger(A &a, B &b)
     a.dansARevoir.swap(b.dansARevoir);
 }
 
-// The cells of the units of every cell, as bits Index - 1 of two words, for
-// boards of 128 cells or fewer; made once for each size.
-const std::uint64_t *tableVoisinage(const Geometrie &geo, int n, int nbCases)
+} // namespace
+
+} // namespace moteur
+
+AtelierMoteur::AtelierMoteur() = default;
+AtelierMoteur::~AtelierMoteur() = default;
+AtelierMoteur::AtelierMoteur(AtelierMoteur &&) noexcept = default;
+AtelierMoteur &AtelierMoteur::operator=(AtelierMoteur &&) noexcept = default;
+
+std::size_t AtelierMoteur::nbReserves() const
 {
-    thread_local std::vector<std::uint64_t> table;
-    thread_local int pour = 0;
-    if (pour != n) {
-        table.assign(static_cast<std::size_t>(2) * (nbCases + 1), 0);
-        for (int i = 1; i <= nbCases; ++i) {
-            for (int code = 0; code < 3; ++code) {
-                const qint16 *unite = geo.unite(code, geo.numero(i, code));
-                for (int k = 0; k < n; ++k) {
-                    const int j = unite[k] - 1;
-                    table[static_cast<std::size_t>(2 * i + (j >> 6))] |= std::uint64_t{1} << (j & 63);
-                }
+    return m_reserves.size();
+}
+
+const std::uint64_t *AtelierMoteur::voisinage(const Geometrie &geo)
+{
+    const int n = geo.n();
+    for (const Voisinage &v : m_voisinages)
+        if (v.n == n)
+            return v.table.data();
+    const int nbCases = geo.nbCases();
+    std::vector<std::uint64_t> table(static_cast<std::size_t>(2) * (nbCases + 1), 0);
+    for (int i = 1; i <= nbCases; ++i) {
+        for (int code = 0; code < 3; ++code) {
+            const qint16 *unite = geo.unite(code, geo.numero(i, code));
+            for (int k = 0; k < n; ++k) {
+                const int j = unite[k] - 1;
+                table[static_cast<std::size_t>(2 * i + (j >> 6))] |= std::uint64_t{1} << (j & 63);
             }
         }
-        pour = n;
     }
-    return table.data();
+    m_voisinages.push_back(Voisinage{n, std::move(table)});
+    return m_voisinages.back().table.data();
 }
-} // namespace
+
+namespace moteur {
 
 Contexte::~Contexte()
 {
     try {
+        std::vector<ReserveContexte> &reserves = atelier.m_reserves;
         reserves.emplace_back();
         echanger(reserves.back(), *this);
     } catch (...) {
     }
 }
 
-Contexte::Contexte(EtatJeu &jeu, Grille &grille)
-    : jeu(jeu), grille(grille), symboles(jeu.symboles),
-      geo(jeu.symboles.geometrie() ? *jeu.symboles.geometrie() : throw ErreurExecution::indiceHorsSelection()),
-      n(geo.n()), nbCases(geo.nbCases())
+namespace {
+const Geometrie &geometrieDe(const EtatJeu &jeu)
 {
+    const Geometrie *geo = jeu.symboles.geometrie();
+    if (!geo)
+        throw ErreurExecution::indiceHorsSelection();
+    return *geo;
+}
+} // namespace
+
+Contexte::Contexte(EtatJeu &jeu, Grille &grille)
+    : atelierPropre(std::make_unique<AtelierMoteur>()), atelier(*atelierPropre), jeu(jeu), grille(grille),
+      symboles(jeu.symboles), geo(geometrieDe(jeu)), n(geo.n()), nbCases(geo.nbCases())
+{
+    prendre();
+}
+
+Contexte::Contexte(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier)
+    : atelier(atelier), jeu(jeu), grille(grille), symboles(jeu.symboles), geo(geometrieDe(jeu)), n(geo.n()),
+      nbCases(geo.nbCases())
+{
+    prendre();
+}
+
+void Contexte::prendre()
+{
+    std::vector<ReserveContexte> &reserves = atelier.m_reserves;
     if (!reserves.empty()) {
         echanger(*this, reserves.back());
         reserves.pop_back();
@@ -110,7 +147,7 @@ Contexte::Contexte(EtatJeu &jeu, Grille &grille)
     aRevoir.assign(grille.size(), 0);
     nbARevoir = 0;
     if (nbCases <= 128)
-        voisinage = tableVoisinage(geo, n, nbCases);
+        voisinage = atelier.voisinage(geo);
     dansARevoir.assign(grille.size(), 0);
     lireMontre();
 }

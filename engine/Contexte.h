@@ -4,7 +4,8 @@
 // Geometrie, and the value each cell shows in the current mode is read once
 // per pass into `montre`, so the techniques compare symbol positions and bit
 // sets, never texts.
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
 #include "engine/Representation.h"
 #include "engine/Techniques.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace moteur {
@@ -57,12 +59,24 @@ struct BrouillonMotifs
 
 struct Contexte
 {
-    // Throws the error 9 when the board does not match the game's symbols.
+    // Takes its scratch storage and tables from `atelier`, which must
+    // outlive it.  Throws the error 9 when the board does not match the
+    // game's symbols.
+    Contexte(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier);
+    // The same with a workspace of its own, made for it and ended with it,
+    // for a caller that was given none.
     Contexte(EtatJeu &jeu, Grille &grille);
-    // Hands the scratch storage back for the next evaluation of the thread.
+    // Hands the scratch storage back to the workspace, for its next view.
     ~Contexte();
     Contexte(const Contexte &) = delete;
     Contexte &operator=(const Contexte &) = delete;
+
+    // The workspace made for this view alone (null when it was given one),
+    // and the one it uses.
+    std::unique_ptr<AtelierMoteur> atelierPropre;
+    AtelierMoteur &atelier;
+    // What both constructors do once the workspace is known.
+    void prendre();
 
     EtatJeu &jeu;
     Grille &grille;

@@ -703,9 +703,16 @@ qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite)
 
 qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, MemoirePasse1 *memoire)
 {
+    AtelierMoteur atelier;
+    return Evaluation(jeu, grille, VpPasses, VpSuite, atelier, memoire);
+}
+
+qint16 Evaluation(EtatJeu &jeu, Grille &grille, qint16 VpPasses, bool VpSuite, AtelierMoteur &atelier,
+                  MemoirePasse1 *memoire)
+{
     qint16 resultat = 0;
     piege(jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
-        moteur::Contexte ctx(jeu, grille);
+        moteur::Contexte ctx(jeu, grille, atelier);
         ctx.montreNeuf = true;
         ctx.memoire = memoire;
         resultat = moteur::evaluer(ctx, VpPasses, VpSuite);

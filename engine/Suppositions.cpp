@@ -1,7 +1,7 @@
 #include "engine/Suppositions.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 #include "engine/Techniques.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -114,11 +114,12 @@ void GrilleCopy(EtatJeu &jeu, const Grille &source, Grille &destination)
 bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile)
 {
     bool rejoue = false;
-    return Guess(jeu, grille, base, pile, rejoue);
+    AtelierMoteur atelier;
+    return Guess(jeu, grille, base, pile, rejoue, atelier);
 }
 
 bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue,
-           MemoirePasse1 *memoire)
+           AtelierMoteur &atelier, MemoirePasse1 *memoire)
 {
     const bool dejaResolue = rejoue;
     rejoue = false;
@@ -148,7 +149,7 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
             // The top supposition neither failed nor solved: bring every
             // cell's candidates in line with all the standing suppositions
             // before choosing the next cell.
-            JeuSolve(jeu, grille, memoire);
+            JeuSolve(jeu, grille, atelier, memoire);
         }
         suppose = supposer(grille, pile, pile.at(haut).Case + 1);
         rejoue = suppose && haut == 0;

@@ -1,5 +1,6 @@
 #pragma once
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
+#include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
 
 #include <QList>
@@ -53,9 +54,10 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
 // the board Guess left is the base with the stack's suppositions replayed.
 // When both hold, the board Guess would rebuild and solve again before
 // choosing the next cell is the board as it stands, and it is used as is.
-// `memoire` is handed to the evaluation passes of the solve Guess runs.
+// The solve Guess runs works in `atelier`, and its evaluation passes are
+// handed `memoire`.  (The first form makes a workspace for that solve.)
 bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &pile, bool &rejoue,
-           MemoirePasse1 *memoire = nullptr);
+           AtelierMoteur &atelier, MemoirePasse1 *memoire = nullptr);
 
 // When Guess finds no cell after the top level's cell while the board is
 // neither solved nor contradictory, cells before it may still be open: makes

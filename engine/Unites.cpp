@@ -1,6 +1,7 @@
 // The small operations through which every technique reads and changes
 // candidates, as procedures on their own.  The engine's passes use the
-// Contexte forms of the same rules.
+// Contexte forms of the same rules.  Each of them, called alone, works in a
+// workspace of its own (the Contexte made without one).
 #include "common/Erreur.h"
 #include "common/Texte.h"
 #include "engine/Contexte.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,6 +7,9 @@ paquets=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-tr
          libgl-dev libbenchmark-dev fonts-dejavu-core)
 # The condensed face of the assistant window's captions.
 paquets+=(fonts-dejavu-extra)
+# The validators of the desktop entry and of the software-centre description,
+# run by ctest.
+paquets+=(desktop-file-utils appstream)
 
 manquants=()
 for p in "${paquets[@]}"; do

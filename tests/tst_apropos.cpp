@@ -1,10 +1,11 @@
 // The About box and the start of the system-information program.
-#include "about/FRMSPCAbout.h"
+#include "ui/FRMSPCAbout.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -89,7 +90,9 @@ private Q_SLOTS:
         QCOMPARE(box.size(), QSize(382, 255));
         QCOMPARE(box.lblTitle->text(), u"Sudoku"_s);
         QVERIFY(box.lblTitle->font().bold());
-        QCOMPARE(box.lblVersion->text(), u"v1.0.0"_s);
+        // The project's version, as CMake's project() gives it.
+        QCOMPARE(box.lblVersion->text(), u"v"_s + QStringLiteral(SUDOKU_VERSION));
+        QVERIFY(QRegularExpression(u"^v\\d+\\.\\d+\\.\\d+$"_s).match(box.lblVersion->text()).hasMatch());
         QCOMPARE(box.lblDescription->text(), u"Solveur de Sudoku"_s);
         QCOMPARE(box.BtOK->text(), u"OK"_s);
         QVERIFY(box.BtOK->isDefault());

@@ -1,8 +1,8 @@
 // The information frame of the assistant on its own: what it shows for the
 // selected cell and how it highlights the cell's box.
-#include "assistant/ModeleAssistant.h"
-#include "board/EtatJeu.h"
-#include "board/Plateau.h"
+#include "game/ModeleAssistant.h"
+#include "model/EtatJeu.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QTest>

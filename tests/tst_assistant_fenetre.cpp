@@ -1,7 +1,7 @@
 // The assistant window's wiring: its controls, the clicks and keys that
 // reach the game, what it draws from the model, and its closing.
-#include "assistant/FRMHelp.h"
-#include "board/Jeu.h"
+#include "ui/FRMHelp.h"
+#include "game/Jeu.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 
@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,6 +94,49 @@ private Q_SLOTS:
             if (w->focusPolicy() & Qt::TabFocus)
                 ordre << w;
         QCOMPARE(ordre, attendu);
+    }
+
+    // The samples and the captions show the colours that the model gives the
+    // board's boxes for the same options.
+    void couleursDuModele_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<quint32>("couleur");
+        QTest::newRow("cases certaines") << u"TxtLightSur"_s << Couleur::Vert;
+        QTest::newRow("cases possibles") << u"TxtLightPoss"_s << Couleur::Cyan;
+        QTest::newRow("saisies hypothétiques") << u"ChkForeBlue"_s << Couleur::Bleu;
+        QTest::newRow("saisies erronées") << u"ChkForeRed"_s << Couleur::Rouge;
+    }
+    void couleursDuModele()
+    {
+        QFETCH(QString, controle);
+        QFETCH(quint32, couleur);
+        Fixture f;
+        const QHash<QString, QWidget *> controles{{u"TxtLightSur"_s, f.aide.TxtLightSur},
+                                                  {u"TxtLightPoss"_s, f.aide.TxtLightPoss},
+                                                  {u"ChkForeBlue"_s, f.aide.ChkForeBlue},
+                                                  {u"ChkForeRed"_s, f.aide.ChkForeRed}};
+        QWidget *w = controles.value(controle);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.aide));
+        const QImage image = w->grab().toImage();
+        if (auto *echantillon = qobject_cast<QLineEdit *>(w)) {
+            QCOMPARE(echantillon->palette().color(QPalette::Base), QColor::fromRgba(couleur));
+            // An empty sample is drawn in its colour inside its frame.
+            QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor::fromRgba(couleur));
+        } else {
+            QCOMPARE(w->palette().color(QPalette::WindowText), QColor::fromRgba(couleur));
+            // The caption's antialiased strokes come close to the colour; a
+            // black caption on the grey window never does.
+            const QColor c = QColor::fromRgba(couleur);
+            int ecart = INT_MAX;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    const int dr = p.red() - c.red(), dg = p.green() - c.green(), db = p.blue() - c.blue();
+                    ecart = std::min(ecart, dr * dr + dg * dg + db * db);
+                }
+            QVERIFY2(ecart < 80 * 80, qPrintable(u"écart %1"_s.arg(std::sqrt(ecart))));
+        }
     }
 
     void optionsVersLeModele()

@@ -1,7 +1,7 @@
 // The assistant as the game drives it: the colour options on the board, the
 // options ticked by the user, hiding and reopening, and the press-and-hold
 // view of the solution.
-#include "board/Jeu.h"
+#include "game/Jeu.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 

@@ -1,5 +1,5 @@
 // sudoku-cli run as a separate process, as scripts use it.
-#include "board/Plateau.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Evaluation.h"
 

@@ -1,6 +1,6 @@
-#include "board/ClsPos.h"
-#include "board/EtatJeu.h"
-#include "board/Plateau.h"
+#include "model/ClsPos.h"
+#include "model/EtatJeu.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 
 #include <QTest>
@@ -242,6 +242,7 @@ private Q_SLOTS:
         QFETCH(QString, avant);
         ClsPos c;
         ClsPos autre;
+        const QChar *debutAvantRetrait = nullptr;
         switch (depart) {
         case 1:
             c.Explications = u"Un texte plus long que les suivants, pour la place\r\n"_s;
@@ -259,6 +260,7 @@ private Q_SLOTS:
             // More room before the text than the texts appended take.
             c.Explications = QString(120, u'-') + avant;
             c.Explications.squeeze();
+            debutAvantRetrait = c.Explications.constData();
             c.Explications.remove(0, 120);
             break;
         case 5:
@@ -267,14 +269,18 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(c.Explications, avant);
-        // The fixtures give the storage they name.
-        const QString::DataPointer &d = c.Explications.data_ptr();
-        if (depart == 4)
-            QVERIFY(d.freeSpaceAtBegin() > 0);
-        if (depart == 4 || depart == 5)
-            QVERIFY(d.freeSpaceAtEnd() < 10);
+        // The fixtures give the storage they name: the room of "place au
+        // début seulement" is before the text (the text starts 120
+        // characters into the storage, which has room for no more).
+        const qsizetype place = c.Explications.capacity() - c.Explications.size();
+        if (depart == 4) {
+            QCOMPARE(c.Explications.constData() - debutAvantRetrait, qsizetype(120));
+            QVERIFY(place >= 120 && place < 130);
+        }
+        if (depart == 5)
+            QVERIFY(place < 10);
         if (depart == 2)
-            QVERIFY(d.isShared());
+            QVERIFY(!c.Explications.isDetached());
         const QString premier = u"Le 5 de la ligne 2 se trouve dans les cases 4, 5, 6"_s;
         const QString second = u"Seule solution possible  en ligne"_s;
         c.ajouterExplication(premier, false);
@@ -306,6 +312,15 @@ private Q_SLOTS:
         QCOMPARE(c.Explications, premier + u"\r\n"_s);
         QCOMPARE(c.explicationsSeule(), false);
         QCOMPARE(partage.Explications, attendu);
+        // Storage of its own is kept when emptied, and written in place.
+        const QChar *stockage = c.Explications.constData();
+        c.viderExplications();
+        QCOMPARE(c.Explications, QString());
+        QCOMPARE(c.Explications.constData()[0], QChar());
+        c.ajouterExplication(second, true);
+        QCOMPARE(c.Explications, second + u"\r\n"_s);
+        QCOMPARE(c.Explications.constData(), stockage);
+        QCOMPARE(c.explicationsSeule(), true);
     }
 
     // A board built from the cells of a finished board (another game, maybe

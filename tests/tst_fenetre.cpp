@@ -1,6 +1,6 @@
 // The main window's wiring: what the user does reaches the game, and the
 // window draws what the game says.
-#include "board/FRMSudoku.h"
+#include "ui/FRMSudoku.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 
@@ -146,6 +146,58 @@ private Q_SLOTS:
         QVERIFY(!jeu->TxtCase[9].enRelief);
         QTest::keyClick(fenetre->caseTexte(18), Qt::Key_Right);
         QVERIFY(fenetre->caseTexte(19)->hasFocus());
+    }
+
+    // Each command of the bar is enabled by the flag of the game that names
+    // it, in every state; the menus and commands keep their object names.
+    void etatsDesMenus_data()
+    {
+        QTest::addColumn<int>("etape");
+        QTest::addColumn<QString>("attendu");
+        // One digit a command, a space a separator, a bar between the menus:
+        // Init Start Restart Reinit Partie, Load Save, Quit | About, Assist
+        // Solver Solveur2, Scores.
+        QTest::newRow("sans grille") << 0 << u"10000 10 1|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"11000 11 1|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"10110 11 1|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"10110 11 1|1 000 1"_s;
+    }
+    void etatsDesMenus()
+    {
+        QFETCH(int, etape);
+        if (etape >= 1)
+            nouvelleGrille(u"1234"_s);
+        if (etape >= 2)
+            fenetre->commande(u"MnuStart"_s)->trigger();
+        if (etape >= 3)
+            fenetre->commande(u"MnuAssist"_s)->trigger();
+        if (etape >= 4) {
+            jeu->VgMode = Mode::Gagne;
+            jeu->SetMenus();
+            fenetre->dessiner();
+        }
+        QStringList noms;
+        QString etats;
+        for (QAction *a : fenetre->menuBar()->actions()) {
+            if (!noms.isEmpty())
+                etats += u'|';
+            noms << a->menu()->objectName();
+            for (QAction *c : a->menu()->actions()) {
+                if (c->isSeparator()) {
+                    etats += u' ';
+                    continue;
+                }
+                noms << c->objectName();
+                QCOMPARE(fenetre->commande(c->objectName()), c);
+                etats += c->isEnabled() ? u'1' : u'0';
+            }
+        }
+        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
+                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuBase1"_s,
+                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
+                                    u"MnuScores"_s}));
+        QTEST(etats, "attendu");
     }
 
     // In play a given is read-only and out of the Tab order; the menus follow.

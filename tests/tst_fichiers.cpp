@@ -1,6 +1,6 @@
 // The game file as bytes: the format written byte for byte, read back, and
 // every file the reader refuses.
-#include "board/Plateau.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Erreur.h"
 #include "files/FichierJeu.h"

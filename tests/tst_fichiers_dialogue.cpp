@@ -1,8 +1,8 @@
 // The game list dialog's wiring: its controls where they belong, and the
 // player's clicks and keys reaching the model.
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
 #include "common/DialoguesEnregistres.h"
-#include "files/FRMParties.h"
+#include "ui/FRMParties.h"
 #include "files/ModeleParties.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The game list dialog's model: what each action of the player hands back
 // through VmPartie, and deletions.
-#include "board/EtatJeu.h"
+#include "model/EtatJeu.h"
 #include "common/DialoguesEnregistres.h"
 #include "files/ModeleParties.h"
 

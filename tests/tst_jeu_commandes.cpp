@@ -108,6 +108,32 @@ private Q_SLOTS:
         QTEST(menus(p->jeu.menus), "attendu");
     }
 
+    // The list the window builds its menus from: it begins with a menu, every
+    // command has a unique name and a handler, and every flag that SetMenus
+    // keeps enables one of its commands.
+    void listeDesMenus()
+    {
+        const auto entrees = entreesMenus();
+        QVERIFY(!entrees.empty());
+        QCOMPARE(entrees.front().genre, EntreeMenu::Genre::Menu);
+        QStringList noms;
+        EtatMenus nommes;
+        for (const EntreeMenu &e : entrees) {
+            if (e.genre == EntreeMenu::Genre::Separateur)
+                continue;
+            QVERIFY(!e.nom.isEmpty());
+            QVERIFY(!e.texte.isEmpty());
+            QVERIFY2(!noms.contains(e.nom.toString()), qPrintable(e.nom.toString()));
+            noms << e.nom.toString();
+            QCOMPARE(e.genre == EntreeMenu::Genre::Commande, e.clic != nullptr);
+            if (e.actif) {
+                QVERIFY(nommes.*e.actif);
+                nommes.*e.actif = false;
+            }
+        }
+        QCOMPARE(menus(nommes), u"000000000"_s);
+    }
+
     // Every confirmation answered No changes nothing.
     void confirmationNon_data()
     {

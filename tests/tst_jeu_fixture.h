@@ -1,5 +1,5 @@
 #pragma once
-#include "board/Jeu.h"
+#include "game/Jeu.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 

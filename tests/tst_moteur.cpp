@@ -1,13 +1,14 @@
 // The deduction engine on small boards written as text: each technique on
 // its own (candidates set by hand around one unit), then whole evaluation
 // passes and the grid check.
-#include "board/Plateau.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Contexte.h"
 #include "engine/Evaluation.h"
 #include "engine/Techniques.h"
 
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -108,37 +109,42 @@ QStringList pourCases(const QList<int> &cases, const QString &suite)
 
 const QString tous = u"123456789"_s;
 
-// Every representation that can hold a board of n symbols: the tables of the
-// patterns run on each, and each must give the same cells and texts.
-QList<Representation> representations(int n)
-{
-    QList<Representation> l;
-    for (Representation r : {Representation::Voies16, Representation::Mot64, Representation::General})
-        if (peutTenir(r, n))
-            l << r;
-    return l;
-}
-const char *nomDe(Representation r)
-{
-    switch (r) {
-    case Representation::Voies16: return "Voies16";
-    case Representation::Mot64: return "Mot64";
-    case Representation::General: return "General";
-    default: return "Automatique";
-    }
-}
-// A table with one row for every representation that can hold a 9x9 board.
-void parRepresentation()
-{
-    QTest::addColumn<Representation>("representation");
-    for (Representation r : representations(9))
-        QTest::newRow(nomDe(r)) << r;
-}
-
 // The Index of a cell of a board of n symbols.
 int caseEn(int n, int ligne, int colonne)
 {
     return (ligne - 1) * n + colonne;
+}
+
+// Runs `essai` once on every representation of a unit's sets that can hold a
+// board of n symbols, saying which one failed: each technique must find the
+// same cells and texts on all of them.
+template <typename F>
+void surChaqueRepresentation(int n, F essai)
+{
+    const std::pair<const char *, Representation> toutes[] = {{"voies de 16 bits", Representation::Voies16},
+                                                              {"mot de 64 bits", Representation::Mot64},
+                                                              {"Candidats", Representation::General}};
+    for (const auto &[nom, r] : toutes) {
+        if (!peutTenir(r, n))
+            continue;
+        essai(r);
+        if (QTest::currentTestFailed()) {
+            qWarning("avec la représentation « %s »", nom);
+            return;
+        }
+    }
+}
+
+// n symbols that a board accepts: digits, letters, then accented capitals
+// and signs.
+QString symbolesDe(int n)
+{
+    QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    for (char16_t u = 0xC0; u <= 0xDE; ++u)
+        if (u != 0xD7)
+            symboles += QChar(u);
+    symboles += u"!#$%&()*+/:;<=>?"_s;
+    return symboles.left(n);
 }
 
 } // namespace
@@ -245,18 +251,20 @@ private Q_SLOTS:
         QFETCH(int, numero);
         QFETCH(QStringList, unite);
         QFETCH(QStringList, autres);
-        Plateau p;
-        p.tousCandidats(tous);
-        p.candidatsUnite(code, static_cast<qint16>(numero), unite);
-        for (const QString &a : autres)
-            p.candidats(a.section(u':', 0, 0).toInt(), a.section(u':', 1));
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(tous);
+            p.candidatsUnite(code, static_cast<qint16>(numero), unite);
+            for (const QString &a : autres)
+                p.candidats(a.section(u':', 0, 0).toInt(), a.section(u':', 1));
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, code, static_cast<qint16>(numero), serie, p.jeu.VmGrille);
-        QTEST(TestSerie(p.jeu, serie, code, p.jeu.VmGrille), "resultat");
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, code, static_cast<qint16>(numero), serie, p.jeu.VmGrille);
+            QTEST(TestSerie(p.jeu, serie, code, p.jeu.VmGrille, r), "resultat");
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // A symbol already sure in the unit is no hidden single there, whatever
@@ -280,20 +288,22 @@ private Q_SLOTS:
         QFETCH(QString, symboles);
         QFETCH(bool, sur);
         QVERIFY(Symboles::acceptable(symboles));
-        Plateau p(symboles);
-        p.tousCandidats(symboles);
-        const QChar dernier = symboles.back();
-        const QString autres = symboles.chopped(1);
-        p.candidatsUnite(1, 1, QStringList{QString(dernier)} + fois(autres, 8));
-        if (sur)
-            p[1].SolutionSure = dernier;
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p(symboles);
+            p.tousCandidats(symboles);
+            const QChar dernier = symboles.back();
+            const QString autres = symboles.chopped(1);
+            p.candidatsUnite(1, 1, QStringList{QString(dernier)} + fois(autres, 8));
+            if (sur)
+                p[1].SolutionSure = dernier;
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
-        QCOMPARE(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille), false);
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
+            QCOMPARE(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille, r), false);
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // Locked candidates with a cell showing a value in the box: 4 has its
@@ -312,17 +322,19 @@ private Q_SLOTS:
     void testSerieCaseMontree()
     {
         QFETCH(QString, montree);
-        Plateau p;
-        p.tousCandidats(tous);
-        p.saisies({u"1:1:0"_s});
-        p.candidatsUnite(2, 1, QStringList{montree, tous, tous} + fois(u"12356789"_s, 6));
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(tous);
+            p.saisies({u"1:1:0"_s});
+            p.candidatsUnite(2, 1, QStringList{montree, tous, tous} + fois(u"12356789"_s, 6));
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, 2, 1, serie, p.jeu.VmGrille);
-        QVERIFY(TestSerie(p.jeu, serie, 2, p.jeu.VmGrille));
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, 2, 1, serie, p.jeu.VmGrille);
+            QVERIFY(TestSerie(p.jeu, serie, 2, p.jeu.VmGrille, r));
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // On 16x16 the texts name cells past 99: a hidden pair F-G in row 8,
@@ -331,6 +343,7 @@ private Q_SLOTS:
     {
         const QString symboles = u"123456789ABCDEFG"_s;
         const QString sansPaire = u"123456789ABCDE"_s;
+        surChaqueRepresentation(16, [&](Representation r) {
         Plateau p(symboles);
         p.tousCandidats(symboles);
         for (int i = 115; i <= 128; ++i)
@@ -339,7 +352,7 @@ private Q_SLOTS:
 
         Serie serie;
         GetSerie(p.jeu, 1, 8, serie, p.jeu.VmGrille);
-        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille));
+        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille, r));
         QStringList attendus;
         for (int i : {65, 66, 67, 68, 81, 82, 83, 84, 97, 98, 99, 100})
             attendus << QString::number(i) + u":"_s + sansPaire
@@ -350,6 +363,7 @@ private Q_SLOTS:
                               u"1-2-3-4-5-6-7-8-9-A-B-C-D-E"_s;
         QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
         QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // Inference called with its own places and the text naming the unit
@@ -381,45 +395,86 @@ private Q_SLOTS:
         QVERIFY(p.dialogues.vus.isEmpty());
     }
 
-    static QString symboles81()
+    // Boards beyond 16 symbols, up to and beyond one word of 64: a hidden
+    // pair of the symbols x and y in row 1, locked in box 1, the other cells
+    // of the row holding every other symbol.
+    void testSerieGrandesGrilles_data()
     {
-        QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
-        for (char16_t u = 0xC0; u <= 0xDE; ++u)
-            if (u != 0xD7)
-                symboles += QChar(u);
-        symboles += u"!#$%&()*+/:;<=>?"_s;
-        return symboles;
+        QTest::addColumn<int>("n");
+        QTest::newRow("25 symboles") << 25;
+        QTest::newRow("36 symboles") << 36;
+        QTest::newRow("81 symboles, plus d'un mot") << 81;
     }
-
-    // A board of 81 symbols has candidates beyond the first 64 positions:
-    // a hidden pair of the 71st and 76th symbols in row 1, locked in box 1.
-    void testSerieAuDelaDe64Symboles()
+    void testSerieGrandesGrilles()
     {
-        const QString symboles = symboles81();
-        QCOMPARE(symboles.size(), 81);
+        QFETCH(int, n);
+        const QString symboles = symbolesDe(n);
+        QCOMPARE(symboles.size(), n);
         QVERIFY(Symboles::acceptable(symboles));
-        Plateau p(symboles);
-        p.tousCandidats(symboles);
-        const QChar x = symboles.at(70), y = symboles.at(75);
+        const int r = static_cast<int>(std::lround(std::sqrt(n)));
+        const QChar x = symboles.at(n - 11), y = symboles.at(n - 6);
         QString sansPaire = symboles;
         sansPaire.remove(x).remove(y);
-        for (int i = 3; i <= 81; ++i)
-            p.candidats(i, sansPaire);
-        const QStringList avant = p.instantane();
+        surChaqueRepresentation(n, [&](Representation rep) {
+            Plateau p(symboles);
+            p.tousCandidats(symboles);
+            for (int i = 3; i <= n; ++i)
+                p.candidats(i, sansPaire);
+            const QStringList avant = p.instantane();
 
-        Serie serie;
-        GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
-        QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille));
-        const QString paire = u"La séquence %1-%2 de la ligne 1 se trouve dans les cases 1, 2, ce qui exclut de cette case les éléments "_s.arg(x).arg(y)
-                              + QStringList(sansPaire.begin(), sansPaire.end()).join(u'-');
-        const QString bloque = u"%1::Le %2 de la ligne 1 se trouve dans les cases 1, 2|Le %3 de la ligne 1 se trouve dans les cases 1, 2"_s
-                                   .arg(sansPaire, x, y);
-        QStringList attendus{u"1:%1%2::"_s.arg(x).arg(y) + paire, u"2:%1%2::"_s.arg(x).arg(y) + paire};
-        for (int ligne = 2; ligne <= 9; ++ligne)
-            for (int colonne = 1; colonne <= 9; ++colonne)
-                attendus << QString::number((ligne - 1) * 81 + colonne) + u':' + bloque;
-        QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
-        QVERIFY(p.dialogues.vus.isEmpty());
+            Serie serie;
+            GetSerie(p.jeu, 1, 1, serie, p.jeu.VmGrille);
+            QVERIFY(TestSerie(p.jeu, serie, 1, p.jeu.VmGrille, rep));
+            const QString paire = u"La séquence %1-%2 de la ligne 1 se trouve dans les cases 1, 2, ce qui exclut de cette case les éléments "_s.arg(x).arg(y)
+                                  + QStringList(sansPaire.begin(), sansPaire.end()).join(u'-');
+            const QString bloque = u"%1::Le %2 de la ligne 1 se trouve dans les cases 1, 2|Le %3 de la ligne 1 se trouve dans les cases 1, 2"_s
+                                       .arg(sansPaire, x, y);
+            QStringList attendus{u"1:%1%2::"_s.arg(x).arg(y) + paire, u"2:%1%2::"_s.arg(x).arg(y) + paire};
+            for (int ligne = 2; ligne <= r; ++ligne)
+                for (int colonne = 1; colonne <= r; ++colonne)
+                    attendus << QString::number((ligne - 1) * n + colonne) + u':' + bloque;
+            QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
+    }
+
+    // A naked triplet in a column of 36 symbols, whose cells lie in three
+    // boxes: the other cells of the column lose its three symbols.  Each of
+    // them lacks another symbol too, so that no two symbols share their
+    // places and no hidden subset comes first.
+    void testSerieTripletNu36()
+    {
+        const QString symboles = symbolesDe(36);
+        const QString triplet = symboles.mid(30, 3);
+        QString sansTriplet = symboles;
+        for (QChar c : triplet)
+            sansTriplet.remove(c);
+        const QList<int> cellules{2, 434, 1262};   // column 2, rows 1, 13 and 36
+        surChaqueRepresentation(36, [&](Representation rep) {
+            Plateau p(symboles);
+            p.tousCandidats(symboles);
+            QStringList attendus;
+            const QString texte = u"La séquence %1 de la colonne 2 se trouve dans les cases 2, 434, 1262"_s
+                                      .arg(QStringList(triplet.begin(), triplet.end()).join(u'-'));
+            int j = 0;
+            for (int ligne = 1; ligne <= 36; ++ligne) {
+                const int i = (ligne - 1) * 36 + 2;
+                if (cellules.contains(i)) {
+                    p.candidats(i, triplet);
+                    continue;
+                }
+                const QChar manque = sansTriplet.at(j++);
+                p.candidats(i, QString(symboles).remove(manque));
+                attendus << QString::number(i) + u':' + QString(sansTriplet).remove(manque) + u"::"_s + texte;
+            }
+            const QStringList avant = p.instantane();
+
+            Serie serie;
+            GetSerie(p.jeu, 0, 2, serie, p.jeu.VmGrille);
+            QVERIFY(TestSerie(p.jeu, serie, 0, p.jeu.VmGrille, rep));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), attendus);
+            QVERIFY(p.dialogues.vus.isEmpty());
+        });
     }
 
     // Whole evaluations of a board of 81 symbols, whose sets span several
@@ -437,7 +492,7 @@ private Q_SLOTS:
     void evaluationAuDelaDe64Symboles()
     {
         QFETCH(int, dernier);
-        const QString symboles = symboles81();
+        const QString symboles = symbolesDe(81);
         Plateau p(symboles);
         for (int i = 1; i <= 80; ++i)
             p[i].Load(symboles.at(i - 1), 0);
@@ -475,149 +530,138 @@ private Q_SLOTS:
     }
 
     // Patterns for one symbol: every cell has every other symbol, and the
-    // symbol only in the cells listed.  Each case runs on every representation
-    // that can hold its board.
+    // symbol only in the cells listed.
     void nxn_data()
     {
-        QTest::addColumn<Representation>("representation");
         QTest::addColumn<QString>("symboles");
         QTest::addColumn<QString>("symbole");
         QTest::addColumn<QList<int>>("cases");
         QTest::addColumn<bool>("resultat");
         QTest::addColumn<QStringList>("changes");
-        struct Cas
-        {
-            const char *nom;
-            QString symboles;
-            QString symbole;
-            QList<int> cases;
-            bool resultat;
-            QStringList changes;
-        };
-        QList<Cas> cas;
         const QString lignes25 = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
                                  u"cette colonne dans d'autres lignes que celles spécifiées"_s;
-        cas.append({"deux lignes, deux colonnes", tous, u"5"_s, {12, 16, 48, 52, 21, 70}, true,
-                    pourCases({21, 70}, u"12346789::"_s + lignes25)});
-        cas.append({"déjà retiré", tous, u"5"_s, {12, 16, 48, 52}, false, {}});
-        cas.append({"deux lignes, deux carrés", tous, u"8"_s, {2, 5, 12, 14, 19, 22, 25}, true,
-                    pourCases({19, 22}, u"12345679::Le 8 des lignes 1, 2 se trouve dans les carrés 1, 2, ce qui exclut sa "
-                                        u"présence dans ce carré dans d'autres lignes que celles spécifiées"_s)});
-        cas.append({"colonnes 1 et 4, 4 et 7, 1 et 7", tous, u"4"_s, {1, 4, 40, 43, 73, 79, 19, 31}, false, {}});
-        cas.append({"trois lignes, trois colonnes", tous, u"4"_s, {2, 5, 8, 38, 41, 44, 74, 77, 80, 59}, true,
-                    {u"59:12356789::Le 4 des lignes 1, 5, 9 se trouve dans les colonnes 2, 5, 8, ce qui exclut sa "
-                     u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s}});
-        cas.append({"carrés : trois places puis deux", tous, u"6"_s, {1, 2, 10, 5, 13, 7}, false, {}});
-        cas.append({"carrés : deux places puis trois", tous, u"6"_s, {1, 10, 5, 6, 13, 7}, true,
-                     {u"7:12345789::Le 6 des carrés 1, 2 se trouve dans les lignes 1, 2, ce qui exclut sa présence "
-                      u"dans cette ligne dans d'autres carrés que ceux spécifiés"_s}});
+        QTest::newRow("deux lignes, deux colonnes") << tous << u"5"_s << QList<int>{12, 16, 48, 52, 21, 70} << true
+                                                    << pourCases({21, 70}, u"12346789::"_s + lignes25);
+        QTest::newRow("déjà retiré") << tous << u"5"_s << QList<int>{12, 16, 48, 52} << false << QStringList{};
+        QTest::newRow("deux lignes, deux carrés")
+            << tous << u"8"_s << QList<int>{2, 5, 12, 14, 19, 22, 25} << true
+            << pourCases({19, 22}, u"12345679::Le 8 des lignes 1, 2 se trouve dans les carrés 1, 2, ce qui exclut sa présence "
+                                   u"dans ce carré dans d'autres lignes que celles spécifiées"_s);
+        QTest::newRow("colonnes 1 et 4, 4 et 7, 1 et 7") << tous << u"4"_s << QList<int>{1, 4, 40, 43, 73, 79, 19, 31} << false
+                                                         << QStringList{};
+        QTest::newRow("trois lignes, trois colonnes")
+            << tous << u"4"_s << QList<int>{2, 5, 8, 38, 41, 44, 74, 77, 80, 59} << true
+            << QStringList{u"59:12356789::Le 4 des lignes 1, 5, 9 se trouve dans les colonnes 2, 5, 8, ce qui exclut sa "
+                           u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s};
+        QTest::newRow("carrés : trois places puis deux") << tous << u"6"_s << QList<int>{1, 2, 10, 5, 13, 7} << false
+                                                         << QStringList{};
+        QTest::newRow("carrés : deux places puis trois")
+            << tous << u"6"_s << QList<int>{1, 10, 5, 6, 13, 7} << true
+            << QStringList{u"7:12345789::Le 6 des carrés 1, 2 se trouve dans les lignes 1, 2, ce qui exclut sa présence "
+                           u"dans cette ligne dans d'autres carrés que ceux spécifiés"_s};
 
         // 25 symbols: P in rows 3, 11 and 20 at columns 4, 13 and 22, and in
         // cells (7, 4) and (16, 22) of those columns.
-        const QString s25 = u"123456789ABCDEFGHIJKLMNOP"_s;
+        const QString s25 = symbolesDe(25);
         QList<int> espadon;
         for (int ligne : {3, 11, 20})
             for (int colonne : {4, 13, 22})
                 espadon << caseEn(25, ligne, colonne);
-        cas.append({"25 symboles, trois lignes, trois colonnes", s25, u"P"_s,
-                    espadon + QList<int>{caseEn(25, 7, 4), caseEn(25, 16, 22)}, true,
-                    pourCases({caseEn(25, 7, 4), caseEn(25, 16, 22)},
-                              QString(s25).remove(u'P') + u"::Le P des lignes 3, 11, 20 se trouve dans les colonnes 4, "
-                                                          u"13, 22, ce qui exclut sa présence dans cette colonne dans "
-                                                          u"d'autres lignes que celles spécifiées"_s)});
+        const QList<int> retirees25{caseEn(25, 7, 4), caseEn(25, 16, 22)};
+        QTest::newRow("25 symboles, trois lignes, trois colonnes")
+            << s25 << u"P"_s << espadon + retirees25 << true
+            << pourCases(retirees25, QString(s25).remove(u'P') + u"::Le P des lignes 3, 11, 20 se trouve dans les "
+                                                                 u"colonnes 4, 13, 22, ce qui exclut sa présence dans "
+                                                                 u"cette colonne dans d'autres lignes que celles "
+                                                                 u"spécifiées"_s);
         // The same rows, but row 11 lacks column 13: the keys differ.
         espadon.removeOne(caseEn(25, 11, 13));
-        cas.append({"25 symboles, une place de moins", s25, u"P"_s,
-                    espadon + QList<int>{caseEn(25, 7, 4), caseEn(25, 16, 22)}, false, {}});
+        QTest::newRow("25 symboles, une place de moins") << s25 << u"P"_s << espadon + retirees25 << false
+                                                         << QStringList{};
         // 36 symbols: À in columns 8 and 29 at rows 2 and 33, and in cells
         // (2, 15) and (33, 1) of those rows.
-        const QString s36 = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZÀ"_s;
+        const QString s36 = symbolesDe(36);
         const QList<int> retirees36{caseEn(36, 2, 15), caseEn(36, 33, 1)};
-        cas.append({"36 symboles, deux colonnes, deux lignes", s36, u"À"_s,
-                    QList<int>{caseEn(36, 2, 8), caseEn(36, 2, 29), caseEn(36, 33, 8), caseEn(36, 33, 29)} + retirees36,
-                    true,
-                    pourCases(retirees36, QString(s36).remove(u'À') + u"::Le À des colonnes 8, 29 se trouve dans les "
-                                                                      u"lignes 2, 33, ce qui exclut sa présence dans "
-                                                                      u"cette ligne dans d'autres colonnes que celles "
-                                                                      u"spécifiées"_s)});
-
-        for (const Cas &c : cas)
-            for (Representation r : representations(int(c.symboles.size())))
-                QTest::addRow("%s, %s", c.nom, nomDe(r))
-                    << r << c.symboles << c.symbole << c.cases << c.resultat << c.changes;
+        QTest::newRow("36 symboles, deux colonnes, deux lignes")
+            << s36 << u"À"_s
+            << QList<int>{caseEn(36, 2, 8), caseEn(36, 2, 29), caseEn(36, 33, 8), caseEn(36, 33, 29)} + retirees36 << true
+            << pourCases(retirees36, QString(s36).remove(u'À') + u"::Le À des colonnes 8, 29 se trouve dans les lignes "
+                                                                 u"2, 33, ce qui exclut sa présence dans cette ligne "
+                                                                 u"dans d'autres colonnes que celles spécifiées"_s);
     }
     void nxn()
     {
-        QFETCH(Representation, representation);
         QFETCH(QString, symboles);
         QFETCH(QString, symbole);
         QFETCH(QList<int>, cases);
-        Plateau p(symboles);
-        p.tousCandidats(QString(symboles).remove(symbole));
-        for (int i : cases)
-            p.candidats(i, symboles);
-        const QStringList avant = p.instantane();
-        QTEST(NxN(p.jeu, p.jeu.VmGrille, representation), "resultat");
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        surChaqueRepresentation(int(symboles.size()), [&](Representation r) {
+            Plateau p(symboles);
+            p.tousCandidats(QString(symboles).remove(symbole));
+            for (int i : cases)
+                p.candidats(i, symboles);
+            const QStringList avant = p.instantane();
+            QTEST(NxN(p.jeu, p.jeu.VmGrille, r), "resultat");
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        });
     }
 
     // Two patterns reach one cell: its texts come in the order of the
     // patterns' first records, base unit before symbol.  The 1 lies in rows
     // 5 and 8 at columns 3 and 7, the 2 in rows 2 and 6 at the same columns,
     // and cell 75 (row 9, column 3) has both.
-    void nxnDeuxMotifsUneCase_data() { parRepresentation(); }
     void nxnDeuxMotifsUneCase()
     {
-        QFETCH(Representation, representation);
-        Plateau p;
-        p.tousCandidats(u"3456789"_s);
-        for (int i : {39, 43, 66, 70})
-            p.candidats(i, u"13456789"_s);
-        for (int i : {12, 16, 48, 52})
-            p.candidats(i, u"23456789"_s);
-        p.candidats(75, tous);
-        const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
-        const QString fin = u" se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans cette colonne dans "
-                            u"d'autres lignes que celles spécifiées"_s;
-        QCOMPARE(Plateau::changements(avant, p.instantane()),
-                 QStringList{u"75:3456789::Le 2 des lignes 2, 6"_s + fin + u"|Le 1 des lignes 5, 8"_s + fin});
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"3456789"_s);
+            for (int i : {39, 43, 66, 70})
+                p.candidats(i, u"13456789"_s);
+            for (int i : {12, 16, 48, 52})
+                p.candidats(i, u"23456789"_s);
+            p.candidats(75, tous);
+            const QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            const QString fin = u" se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans cette colonne dans "
+                                u"d'autres lignes que celles spécifiées"_s;
+            QCOMPARE(Plateau::changements(avant, p.instantane()),
+                     QStringList{u"75:3456789::Le 2 des lignes 2, 6"_s + fin + u"|Le 1 des lignes 5, 8"_s + fin});
+        });
     }
 
     // A unit that shows a symbol gives no record for it: the same two rows as
     // the first pattern, but row 6 shows a 5 elsewhere.
-    void nxnSymboleMontre_data() { parRepresentation(); }
     void nxnSymboleMontre()
     {
-        QFETCH(Representation, representation);
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21, 70})
-            p.candidats(i, tous);
-        p[54].Load(u"5"_s, 0);
-        p.candidats(54, u"5"_s);
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
-        QCOMPARE(p[21].PossibleTexte(), tous);
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21, 70})
+                p.candidats(i, tous);
+            p[54].Load(u"5"_s, 0);
+            p.candidats(54, u"5"_s);
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(p[21].PossibleTexte(), tous);
+        });
     }
 
     // A cover unit that shows the symbol still loses it from a cell that has
     // it as a candidate: the first pattern above, column 3 showing a 5 at cell
     // 3, with cell 21 the only one outside the pattern.
-    void nxnCouvertureMontre_data() { parRepresentation(); }
     void nxnCouvertureMontre()
     {
-        QFETCH(Representation, representation);
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21})
-            p.candidats(i, tous);
-        p[3].Load(u"5"_s, 0);
-        p.candidats(3, u"5"_s);
-        const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
-        QCOMPARE(Plateau::changements(avant, p.instantane()),
-                 pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
-                                 u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21})
+                p.candidats(i, tous);
+            p[3].Load(u"5"_s, 0);
+            p.candidats(3, u"5"_s);
+            const QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(Plateau::changements(avant, p.instantane()),
+                     pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
+                                     u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
+        });
     }
 
     // NxN keeps the board it last saw from one call to the next and searches
@@ -625,51 +669,51 @@ private Q_SLOTS:
     // a cell shows, or that had a pattern to apply.  Two calls in a row: row 6
     // first shows a 5 (in cell 54, without candidates), then nothing; then
     // the board as it was before the pattern was applied.
-    void nxnDeuxAppels_data() { parRepresentation(); }
     void nxnDeuxAppels()
     {
-        QFETCH(Representation, representation);
-        const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
-                              u"cette colonne dans d'autres lignes que celles spécifiées"_s;
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21, 70})
-            p.candidats(i, tous);
-        p[54].Load(u"5"_s, 0);
-        p.candidats(54, QString());
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
-        p[54].Load(QString(), 0);
-        QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
-        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+        surChaqueRepresentation(9, [&](Representation r) {
+            const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
+                                  u"cette colonne dans d'autres lignes que celles spécifiées"_s;
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21, 70})
+                p.candidats(i, tous);
+            p[54].Load(u"5"_s, 0);
+            p.candidats(54, QString());
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            p[54].Load(QString(), 0);
+            QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
 
-        for (int i : {21, 70}) {
-            p.candidats(i, tous);
-            p[i].Explications.clear();
-        }
-        avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
-        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+            for (int i : {21, 70}) {
+                p.candidats(i, tous);
+                p[i].Explications.clear();
+            }
+            avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+        });
     }
 
     // Row 6 shows the 5 twice, then once: it still shows it, so the rows
     // 2 and 6 make no pattern either time.
-    void nxnDeuxFoisMontre_data() { parRepresentation(); }
     void nxnDeuxFoisMontre()
     {
-        QFETCH(Representation, representation);
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21, 70})
-            p.candidats(i, tous);
-        for (int i : {50, 54}) {
-            p[i].Load(u"5"_s, 0);
-            p.candidats(i, QString());
-        }
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
-        p[50].Load(QString(), 0);
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, representation));
-        QCOMPARE(p[21].PossibleTexte(), tous);
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21, 70})
+                p.candidats(i, tous);
+            for (int i : {50, 54}) {
+                p[i].Load(u"5"_s, 0);
+                p.candidats(i, QString());
+            }
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            p[50].Load(QString(), 0);
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(p[21].PossibleTexte(), tous);
+        });
     }
 
     // Patterns by the far corner of boards of 16, 25, 36 and 64 symbols (boxes
@@ -678,25 +722,18 @@ private Q_SLOTS:
     // boxes of the last stack whose places lie in its last two columns.
     void nxnGrandesGrilles_data()
     {
-        QTest::addColumn<Representation>("representation");
         QTest::addColumn<int>("r");
         QTest::addColumn<QString>("base");
         for (int r : {4, 5, 6, 8})
             for (const QString &base : {u"lignes"_s, u"colonnes"_s, u"carrés"_s})
-                for (Representation rep : representations(r * r))
-                    QTest::addRow("%d symboles, %s, %s", r * r, qPrintable(base), nomDe(rep)) << rep << r << base;
+                QTest::addRow("%d symboles, %s", r * r, qPrintable(base)) << r << base;
     }
     void nxnGrandesGrilles()
     {
-        QFETCH(Representation, representation);
         QFETCH(int, r);
         QFETCH(QString, base);
         const int n = r * r;
-        QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
-        for (char16_t u = 0xC0; u <= 0xDE; ++u)
-            if (u != 0xD7)
-                symboles += QChar(u);
-        symboles.truncate(n);
+        const QString symboles = symbolesDe(n);
         const QChar x = symboles.at(n - 1);
         const QString sansX = QString(symboles).remove(x);
 
@@ -722,17 +759,20 @@ private Q_SLOTS:
         }
         const auto index = [n](const QPair<int, int> &c) { return (c.first - 1) * n + c.second; };
 
-        Plateau p(symboles);
-        p.tousCandidats(sansX);
-        for (const QPair<int, int> &c : places)
-            p.candidats(index(c), symboles);
-        const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille, representation));
         QList<int> cases;
         for (const QPair<int, int> &c : retirees)
             cases << index(c);
         std::sort(cases.begin(), cases.end());
-        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases(cases, sansX + u"::"_s + texte));
+
+        surChaqueRepresentation(n, [&](Representation rep) {
+            Plateau p(symboles);
+            p.tousCandidats(sansX);
+            for (const QPair<int, int> &c : places)
+                p.candidats(index(c), symboles);
+            const QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, rep));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases(cases, sansX + u"::"_s + texte));
+        });
     }
 
     void explique_data()

@@ -1,8 +1,8 @@
-#include "board/EtatJeu.h"
-#include "board/Plateau.h"
+#include "model/EtatJeu.h"
+#include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Evaluation.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 #include "engine/Suppositions.h"
 #include "tst_solveur_outils.h"
 

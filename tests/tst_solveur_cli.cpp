@@ -1,6 +1,6 @@
 // sudoku-cli resoudre run as a separate process, as scripts use it.
 #include "common/DialoguesEnregistres.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 #include "tst_solveur_outils.h"
 
 #include <QJsonDocument>

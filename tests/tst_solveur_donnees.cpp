@@ -2,7 +2,7 @@
 // checks every final board: a solution of its givens, equal to the published
 // one where the set has one.  bench/verifier-donnees checks every line.
 #include "common/DialoguesEnregistres.h"
-#include "engine/JeuAuto.h"
+#include "engine/Resolution.h"
 #include "engine/Suppositions.h"
 #include "tst_solveur_outils.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers shared by the solving tests: a board written as text, the
 // start of play, and the check that a board is a solution of its givens.
-#include "board/EtatJeu.h"
-#include "board/Plateau.h"
+#include "model/EtatJeu.h"
+#include "model/Plateau.h"
 #include "engine/Evaluation.h"
 
 #include <QSet>

@@ -1,0 +1,325 @@
+#include "engine/Resolution.h"
+#include "common/Dialogues.h"
+#include "common/Erreur.h"
+#include "common/Texte.h"
+#include "engine/Contexte.h"
+#include "engine/Evaluation.h"
+#include "engine/Suppositions.h"
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Some row, column or box of the board holds the same value twice among the
+// cells the engine trusts in mode 3 (givens, proven and unproven entries).
+bool valeurRepetee(const Grille &grille)
+{
+    std::vector<Candidats> vus(3 * grille.size());
+    for (std::size_t i = 1; i < grille.size(); ++i) {
+        const ClsPos &c = *grille[i];
+        const int p = c.positionValeur();
+        if (p < 0 || c.Etat == 3)
+            continue;
+        for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
+            if (u >= vus.size())
+                throw ErreurExecution::indiceHorsSelection();
+            if (vus[u].contient(p))
+                return true;
+            vus[u].ajouter(p);
+        }
+    }
+    return false;
+}
+
+// Every cell of the board is there, as a copy of the board needs.
+bool grilleComplete(const EtatJeu &jeu, const Grille &grille)
+{
+    const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
+    if (qsizetype(grille.size()) <= nn)
+        return false;
+    for (qsizetype i = 1; i <= nn; ++i)
+        if (!grille[static_cast<std::size_t>(i)])
+            return false;
+    return true;
+}
+
+// Writes a deduced symbol into a cell: the table's own one-character text
+// when it is a symbol as the table writes it (no allocation, no copy), else
+// a new one (a value typed in another letter case).
+void ecrireDeduit(const Symboles &symboles, ClsPos &cellule, QChar c)
+{
+    const int p = symboles.position(c);
+    if (p >= 0 && symboles.symbole(p) == c)
+        cellule.setValeur(symboles.texteDe(p));
+    else
+        cellule.setValeur(QString(c));
+}
+
+qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire,
+                            const qint16 *evaluee)
+{
+    qint16 resultat = 0;
+    piege(jeu.dialogues, u"FRMSudoku.JeuSolve"_s, [&] {
+        const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
+        if (qsizetype(grille.size()) <= nn)
+            throw ErreurExecution::indiceHorsSelection();
+        // One view of the board for every cycle: the cells stay the same
+        // objects, and each evaluation reads again what they show, exactly
+        // as Evaluation does with a view of its own.
+        std::optional<moteur::Contexte> vue;
+        bool sansVue = false;
+        std::vector<qint16> aEcrire(static_cast<std::size_t>(nn) + 1);
+        const auto evaluer = [&]() -> qint16 {
+            if (!vue && !sansVue) {
+                // Evaluation's own trap: a board the view refuses gives the
+                // same report, and the result 0, the first time; later
+                // cycles go through Evaluation.
+                piege(jeu.dialogues, u"FRMSudoku.Evaluation"_s, [&] { vue.emplace(jeu, grille, atelier); });
+                if (!vue) {
+                    sansVue = true;
+                    return 0;
+                }
+            }
+            if (sansVue)
+                return Evaluation(jeu, grille, 2, false, atelier, memoire);
+            vue->memoire = memoire;
+            // The view read the board when made, as Evaluation's own view
+            // does, and follows every value written since: the evaluation
+            // need not read it again.
+            vue->montreNeuf = true;
+            return moteur::evaluer(*vue, 2, false);
+        };
+        const auto ecrire = [&](ClsPos &c, QChar v) {
+            const qint32 etat = c.Etat;
+            const int position = c.positionValeur();
+            ecrireDeduit(jeu.symboles, c, v);
+            if (vue)
+                vue->suivreEcriture(c.Index, etat, position);
+        };
+        for (bool premier = true;; premier = false) {
+            if (premier && evaluee)
+                resultat = *evaluee;
+            else
+                resultat = evaluer();
+            if (resultat == -1)
+                return;
+            bool ecrit = false;
+            // The writes change cells, never the board's references.
+            const std::shared_ptr<ClsPos> *cases = grille.data();
+            // The cells to write, in Index order, found first without a
+            // branch on their fields: which cells need a write follows no
+            // pattern a processor could predict.  A write changes its own
+            // cell only.
+            qint16 *liste = aEcrire.data();
+            int nb = 0;
+            const auto lister = [&](const ClsPos &c, qsizetype i) {
+                // Most cells hold their deduced symbol already, or have none.
+                // With a sure symbol, a value of that one character needs no
+                // write; without one, only an empty value (whose single
+                // character is null) may receive the possible symbol.  The
+                // character that needs no write is chosen, then compared.
+                const char16_t v = c.seulCaractere().unicode();
+                const char16_t sure = c.SolutionSure.unicode();
+                const char16_t poss = c.SolutionPoss.unicode();
+                const char16_t sansSure = __builtin_expect_with_probability(v != 0, true, 0.5) ? v : poss;
+                const char16_t attendu = __builtin_expect_with_probability(sure != 0, true, 0.5) ? sure : sansSure;
+                liste[nb] = static_cast<qint16>(i);
+                nb += v != attendu;
+            };
+            if (vue && vue->ecrituresRevues) {
+                // Only the cells the evaluation visited again may need one.
+                ClsPos *const *cellules = vue->cases.data();
+                moteur::Contexte::pourLesCases(vue->revusBits, [&](int i) { lister(*cellules[i], i); });
+            } else if (vue) {
+                // The view holds every cell.
+                ClsPos *const *cellules = vue->cases.data();
+                for (qsizetype i = 1; i <= nn; ++i)
+                    lister(*cellules[i], i);
+            } else {
+                for (qsizetype i = 1; i <= nn; ++i) {
+                    // A board the view refused may lack a cell (the
+                    // evaluation reported it): nothing is written there.
+                    if (cases[i])
+                        lister(*cases[i], i);
+                }
+            }
+            for (int k = 0; k < nb; ++k) {
+                ClsPos &c = *cases[liste[k]];
+                if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
+                    // Also replaces a wrong or an unproven entry.
+                    ecrire(c, c.SolutionSure);
+                    ecrit = true;
+                } else if (c.ValeurSaisie().isEmpty() && !c.SolutionPoss.isNull()) {
+                    ecrire(c, c.SolutionPoss);
+                    ecrit = true;
+                }
+            }
+            if (!ecrit)
+                return;
+        }
+    });
+    return resultat;
+}
+
+// JeuAuto; with `evaluee`, the board stands as a two-pass evaluation with
+// `memoireDonnee` left it, and *evaluee is that evaluation's result.
+ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
+                            AtelierMoteur &atelier, MemoirePasse1 *memoireDonnee, const qint16 *evaluee)
+{
+    ResultatJeuAuto bilan;
+    piege(jeu.dialogues, u"FRMSudoku.JeuAuto"_s, [&] {
+        if (VpReset)
+            jeu.VmResolu = false;
+        if (jeu.VmResolu) {
+            if (!jeu.VgVoirSolution)
+                jeu.VmGrille = jeu.VmSolution;
+            if (affiche)
+                affiche();
+            return;
+        }
+
+        Grille base;
+        PileSuppositions pile = nouvellePile();
+        Grille travail;
+        if (jeu.VgVoirSolution) {
+            jeu.VmSolution = Grille(jeu.VmGrille.size());
+            GrilleCopy(jeu, jeu.VmGrille, jeu.VmSolution);
+            travail = jeu.VmSolution;
+        } else {
+            travail = jeu.VmGrille;
+        }
+
+        qint16 resultat = 0;
+        bool sansSupposition = false;
+        bool rejoue = false;
+        MemoirePasse1 memoireLocale;
+        MemoirePasse1 &memoire = memoireDonnee ? *memoireDonnee : memoireLocale;
+        // A copy into VmSolution has every field of the evaluated board.
+        const qint16 *premiereEvaluation = evaluee;
+        do {
+            resultat = resoudreParDeduction(jeu, travail, atelier, &memoire, premiereEvaluation);
+            premiereEvaluation = nullptr;
+            const bool baseAFaire = base.empty();
+            if (baseAFaire && !grilleComplete(jeu, travail)) {
+                // The copy reports what is wrong with the board, here as
+                // always.
+                base = Grille(travail.size());
+                GrilleCopy(jeu, travail, base);
+            }
+            if (sansSupposition && resultat > 0) {
+                // Guess found no cell after the top level's cell and the
+                // stack has not changed since: every later attempt would
+                // rebuild this same board for ever.  A board that repeats a
+                // value in a unit refutes the suppositions standing; else
+                // the search goes on with the cells before that one; with
+                // none left, the solve ends unsolved.
+                if (valeurRepetee(travail)) {
+                    resultat = -1;
+                } else if (supposerDepuisLeDebut(jeu, travail, pile)) {
+                    sansSupposition = false;
+                    rejoue = false;
+                    continue;
+                } else {
+                    break;
+                }
+            }
+            if (GuessResult(jeu, travail, resultat, pile))
+                break;
+            if (VpGuess) {
+                if (baseAFaire && base.empty()) {
+                    // The base holds the very cells of this board instead of
+                    // copies of them: nothing changed the board since the
+                    // deduction, and the first Guess replaces every one of
+                    // its cells with a new copy (a cell both boards hold is
+                    // never overwritten), so from then on the base's cells
+                    // are only read.  Each attempt copies them, numbering
+                    // and game included, as it would copy their copies.
+                    base = travail;
+                }
+                rejoue = rejoue && resultat > 0;
+                sansSupposition = !Guess(jeu, travail, base, pile, rejoue, atelier, &memoire);
+            }
+        } while (VpGuess && resultat != 0);
+
+        bilan.calcule = true;
+        bilan.resultat = resultat;
+        // Counters are 16-bit, as everywhere in the game.
+        bilan.suppositions = en16(nombreSuppositions(pile));
+        bilan.erreurs = en16(nombreErreurs(pile));
+
+        if (jeu.VgVoirSolution) {
+            if (resultat == 0) {
+                jeu.VmResolu = true;
+                jeu.VmSolution = std::move(travail);
+            }
+            jeu.VgMode = Mode::Jeu;
+            if (affiche)
+                affiche();
+            return;
+        }
+
+        // Without a supposition the solve worked on the board's own
+        // references: they are there already.
+        if (jeu.VmGrille != travail)
+            jeu.VmGrille = travail;
+        if (resultat == 0) {
+            jeu.VmResolu = true;
+            if (bilan.suppositions == 0)
+                bilan.message = u"Résolu sans supposition"_s;
+            else
+                bilan.message = u"Résolu avec "_s + QString::number(bilan.suppositions) + u" supposition(s), dont "_s
+                                + QString::number(bilan.erreurs) + u" erreur(s)"_s;
+            jeu.dialogues.message(bilan.message);
+            // The last use of the working board.
+            jeu.VmSolution = std::move(travail);
+        } else if (resultat == -1) {
+            bilan.message = u"Insoluble (état initial incorrect)"_s;
+            jeu.dialogues.message(bilan.message);
+        } else {
+            bilan.message = u"Non résolu"_s;
+            jeu.dialogues.message(bilan.message);
+        }
+        if (affiche)
+            affiche();
+    });
+    return bilan;
+}
+
+} // namespace
+
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire)
+{
+    return resoudreParDeduction(jeu, grille, atelier, memoire, nullptr);
+}
+
+qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
+{
+    AtelierMoteur atelier;
+    return JeuSolve(jeu, grille, atelier, memoire);
+}
+
+ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
+                        AtelierMoteur &atelier)
+{
+    return resoudreJeu(jeu, VpReset, VpGuess, affiche, atelier, nullptr, nullptr);
+}
+
+ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche)
+{
+    AtelierMoteur atelier;
+    return JeuAuto(jeu, VpReset, VpGuess, affiche, atelier);
+}
+
+ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, AtelierMoteur &atelier, MemoirePasse1 &memoire,
+                               qint16 resultat)
+{
+    return resoudreJeu(jeu, true, VpGuess, {}, atelier, &memoire, &resultat);
+}
+
+ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat)
+{
+    AtelierMoteur atelier;
+    return JeuAutoEvaluee(jeu, VpGuess, atelier, memoire, resultat);
+}

@@ -1,0 +1,101 @@
+#include "game/Jeu.h"
+#include "common/Dialogues.h"
+#include "common/Erreur.h"
+#include "common/Horloge.h"
+#include "engine/Evaluation.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Touche {
+// Windows virtual-key codes of the arrow keys.
+inline constexpr int Gauche = 37;
+inline constexpr int Haut = 38;
+inline constexpr int Droite = 39;
+inline constexpr int Bas = 40;
+}
+
+void Jeu::Form_KeyDown(int KeyCode, int /*Shift*/)
+{
+    Deplacement(KeyCode);
+}
+
+void Jeu::Deplacement(int KeyCode)
+{
+    piege(dialogues, u"FRMSudoku.Deplacement"_s, [&] {
+        if (VmCase == 0)
+            return;
+        const qint32 derniere = static_cast<qint32>(TxtCase.size()) - 1;
+        qint32 cible = 0;
+        switch (KeyCode) {
+        case Touche::Gauche:
+            if (VmCase > 1)
+                cible = VmCase - 1;
+            break;
+        case Touche::Haut:
+            if (VmCase - VmN >= 1)
+                cible = VmCase - VmN;
+            break;
+        case Touche::Droite:
+            if (VmCase < qint32(VmN) * VmN)
+                cible = VmCase + 1;
+            break;
+        case Touche::Bas:
+            if (VmCase + VmN <= derniere)
+                cible = VmCase + VmN;
+            break;
+        default:
+            break;
+        }
+        if (cible > 0)
+            hote().donnerFocus(en16(cible));
+    });
+}
+
+void Jeu::TxtCase_GotFocus(qint16 Index)
+{
+    if (Index < 1 || static_cast<std::size_t>(Index) >= TxtCase.size())
+        return;
+    if (VmCase > 0 && static_cast<std::size_t>(VmCase) < TxtCase.size())
+        TxtCase[static_cast<std::size_t>(VmCase)].enRelief = false;
+    VmCase = Index;
+    // The window selects the box's text, so that a typed symbol replaces it.
+    TxtCase[static_cast<std::size_t>(Index)].enRelief = true;
+    if (FRMHelp.visible && static_cast<std::size_t>(VmCase) < VmGrille.size())
+        Infos(*VmGrille[static_cast<std::size_t>(VmCase)], false);
+}
+
+void Jeu::TxtCase_Change(qint16 Index, const QString &texte)
+{
+    if (Index < 1 || static_cast<std::size_t>(Index) >= TxtCase.size())
+        return;
+    TxtCase[static_cast<std::size_t>(Index)].texte = texte;
+    ChangeCase(Index);
+}
+
+void Jeu::ChangeCase(qint16 Index)
+{
+    piege(dialogues, u"FRMSudoku.ChangeCase"_s, [&] {
+        if (VgMode == Mode::Affichage)
+            return;
+        if (Index < 1 || static_cast<std::size_t>(Index) >= VmGrille.size()
+            || static_cast<std::size_t>(Index) >= TxtCase.size())
+            throw ErreurExecution::indiceHorsSelection();
+        VmGrille[static_cast<std::size_t>(Index)]->setValeur(TxtCase[static_cast<std::size_t>(Index)].texte);
+        if (VgMode == Mode::Saisie) {
+            Evaluation(*this, VmGrille, 1, false, atelier);
+        } else if (VgMode == Mode::Jeu) {
+            if (Evaluation(*this, VmGrille, 2, false, atelier) == 0) {
+                VgMode = Mode::Gagne;
+                if (TmrEnabled) {
+                    VmFin = horloge.maintenant();
+                    TmrEnabled = false;
+                    SetScores();
+                } else {
+                    dialogues.message(u"Jeu terminé !"_s);
+                }
+            }
+        }
+        Affiche();
+        SetMenus();
+    });
+}

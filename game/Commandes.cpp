@@ -1,0 +1,200 @@
+#include "game/Jeu.h"
+#include "common/Dialogues.h"
+#include "common/Erreur.h"
+#include "engine/Evaluation.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QString abandonner = u"Etes-vous certain de vouloir abandonner la grille en cours ?"_s;
+const QString quitter = u"Etes-vous certain de vouloir quitter le jeu ?"_s;
+const QString certaines = u"Etes-vous certain de vouloir revenir aux seules cases certaines ?"_s;
+const QString recommencer = u"Etes-vous certain de vouloir recommencer ?"_s;
+const QString resoudre = u"La résolution entrainera la fin de la partie. Souhaitez-vous poursuivre ?"_s;
+}
+
+std::span<const EntreeMenu> entreesMenus()
+{
+    using G = EntreeMenu::Genre;
+    static constexpr EntreeMenu entrees[] = {
+        {G::Menu, u"MnuBase0", u"&Jeu", {}},
+        {G::Commande, u"MnuInit", u"&Grille vierge", {}, nullptr, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
+        {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
+        {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
+        {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuLoad", u"&Charger", {}, nullptr, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuSave", u"&Sauver", {}, &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
+        {G::Menu, u"MnuBase1", u"&?", {}},
+        {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuAssist", u"&Assistant", {}, &EtatMenus::MnuAssist, &Jeu::MnuAssist_Click},
+        {G::Commande, u"MnuSolver", u"&Résoudre", {}, &EtatMenus::MnuSolver, &Jeu::MnuSolver_Click},
+        {G::Commande, u"MnuSolveur2", u"Résoudre && &supposer", {}, &EtatMenus::MnuSolveur2,
+         &Jeu::MnuSolveur2_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuScores", u"&Meilleurs scores", {}, &EtatMenus::MnuScores, &Jeu::MnuScores_Click},
+    };
+    return entrees;
+}
+
+void Jeu::Form_Load(const QString &ligneCommande)
+{
+    VgMode = Mode::SansGrille;
+    VgParties = {ClsPartie{}};
+    VgScores = {TypScore{}};
+    SetMenus();
+    hote().AlwaysOnTop(Hote::Fenetre::Principale, true);
+    hote().laisserPeindre();
+    if (!ligneCommande.isEmpty())
+        JeuLoad(ligneCommande);
+}
+
+void Jeu::Form_QueryUnload()
+{
+    MnuQuit_Click();
+}
+
+void Jeu::SetMenus()
+{
+    piege(dialogues, u"FRMSudoku.SetMenus"_s, [&] {
+        const qint32 m = VgMode;
+        menus.MnuStart = m == Mode::Saisie;
+        menus.MnuSolver = m == Mode::Jeu;
+        menus.MnuSolveur2 = m == Mode::Jeu;
+        menus.MnuRestart = m == Mode::Jeu || m == Mode::Gagne;
+        menus.MnuReinit = m == Mode::Jeu || m == Mode::Gagne;
+        menus.MnuSave = m != Mode::SansGrille;
+        menus.MnuScores = m != Mode::SansGrille && m != Mode::Saisie;
+        menus.MnuAssist = m != Mode::SansGrille && !FRMHelp.visible;
+        menus.MnuPartie = VgParties.size() - 1 > 0;
+    });
+}
+
+void Jeu::JeuStart()
+{
+    piege(dialogues, u"FRMSudoku.JeuStart"_s, [&] {
+        // A silent solve prepares the solution that the assistant shows.
+        VgVoirSolution = true;
+        JeuAuto(true, false);
+        VgVoirSolution = false;
+        VgMode = Mode::Jeu;
+        Evaluation(*this, VmGrille, 2, false, atelier);
+        Affiche();
+        SetMenus();
+        StartChrono();
+    });
+}
+
+void Jeu::JeuReinit(bool VpCertaines)
+{
+    piege(dialogues, u"FRMSudoku.JeuReinit"_s, [&] {
+        for (std::size_t i = 1; i < VmGrille.size(); ++i) {
+            ClsPos &cellule = *VmGrille[i];
+            if (cellule.Etat != 0 && !(VpCertaines && cellule.Etat == 1))
+                cellule.setValeur(QString());
+        }
+        VmPartie = 0;
+        JeuStart();
+        SetInfos();
+    });
+}
+
+void Jeu::MnuInit_Click()
+{
+    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
+        return;
+    QString symboles;
+    JeuVierge(symboles);
+    SetMenus();
+    StartChrono();
+}
+
+void Jeu::MnuStart_Click()
+{
+    JeuStart();
+}
+
+void Jeu::MnuRestart_Click()
+{
+    if (dialogues.question(recommencer))
+        JeuReinit(false);
+}
+
+void Jeu::MnuReinit_Click()
+{
+    if (dialogues.question(certaines))
+        JeuReinit(true);
+}
+
+void Jeu::MnuPartie_Click()
+{
+    if (!dialogues.question(quitter))
+        return;
+    QString grille;
+    JeuLoadPartie(grille);
+}
+
+void Jeu::MnuLoad_Click()
+{
+    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
+        return;
+    JeuLoad(QString());
+}
+
+void Jeu::MnuSave_Click()
+{
+    JeuSave(VmGrille);
+}
+
+void Jeu::MnuQuit_Click()
+{
+    if (VgMode == Mode::SansGrille || dialogues.question(quitter))
+        hote().terminer();
+}
+
+void Jeu::MnuAbout_Click()
+{
+    hote().AlwaysOnTop(Hote::Fenetre::Principale, false);
+    dialogues.aPropos();
+    hote().AlwaysOnTop(Hote::Fenetre::Principale, true);
+}
+
+void Jeu::MnuAssist_Click()
+{
+    FRMHelp.visible = true;
+    hote().AlwaysOnTop(Hote::Fenetre::Assistant, true);
+    Affiche();
+    SetMenus();
+}
+
+namespace {
+// The two solver commands: once confirmed, the game can no longer be timed.
+void resoudreConfirme(Jeu &jeu, bool supposer)
+{
+    if (!jeu.dialogues.question(resoudre))
+        return;
+    jeu.TmrEnabled = false;
+    jeu.LblChrono.texte = u"Chrono non applicable (solver utilisé)"_s;
+    jeu.JeuAuto(false, supposer);
+    jeu.SetMenus();
+}
+}
+
+void Jeu::MnuSolver_Click()
+{
+    resoudreConfirme(*this, false);
+}
+
+void Jeu::MnuSolveur2_Click()
+{
+    resoudreConfirme(*this, true);
+}
+
+void Jeu::MnuScores_Click()
+{
+    ShowScores();
+}

@@ -1,0 +1,13 @@
+#include "game/Jeu.h"
+
+Jeu::Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote)
+    : EtatJeu(dialogues), horloge(horloge), m_hote(hote)
+{
+    // The template cell box: its size sets every cell's size and its place the
+    // board's top-left corner.
+    CaseAffichage &modele = TxtCase.front();
+    modele.gauche = 240;
+    modele.haut = 600;
+    modele.largeur = 375;
+    modele.hauteur = 375;
+}

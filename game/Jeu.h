@@ -1,0 +1,155 @@
+#pragma once
+#include "game/ModeleAssistant.h"
+#include "game/CaseAffichage.h"
+#include "model/EtatJeu.h"
+#include "game/Hote.h"
+#include "engine/AtelierMoteur.h"
+
+#include <QStringView>
+#include <optional>
+#include <span>
+#include <vector>
+
+class Horloge;
+class Jeu;
+
+// The enabled state of the menu commands that SetMenus manages.
+struct EtatMenus
+{
+    bool MnuStart = true;
+    bool MnuSolver = true;
+    bool MnuSolveur2 = true;
+    bool MnuRestart = true;
+    bool MnuReinit = true;
+    bool MnuSave = true;
+    bool MnuScores = true;
+    bool MnuAssist = true;
+    bool MnuPartie = true;
+};
+
+// One line of the main window's menus, in the order of the window: the
+// title of a menu of the bar, a command of the last menu begun, or a
+// separator in it.
+struct EntreeMenu
+{
+    enum class Genre { Menu, Commande, Separateur };
+    Genre genre;
+    QStringView nom;         // the object name
+    QStringView texte;       // with its access key
+    QStringView raccourci;   // a key sequence in portable text; empty: none
+    // The flag of EtatMenus that SetMenus keeps; none: always enabled.
+    bool EtatMenus::*actif = nullptr;
+    void (Jeu::*clic)() = nullptr;
+};
+
+// The main window's menus: the window builds them from this list and enables
+// their commands from the flags it names.
+std::span<const EntreeMenu> entreesMenus();
+
+// A label of the status area.
+struct EtiquetteAffichage
+{
+    QString texte;
+    bool visible = true;
+    int gauche = 0;
+    int haut = 0;
+    int largeur = 4215;
+    int hauteur = 255;
+};
+
+// The game and the main window's model: the board, the state of every control
+// of the main window, and the procedures and commands of the window.  The
+// window (FRMSudoku) draws what this object exposes and forwards every event
+// of the user to it.  QtCore only.
+class Jeu : public EtatJeu
+{
+public:
+    Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote = nullptr);
+
+    Horloge &horloge;
+    Hote &hote() { return m_hote ? *m_hote : m_sansFenetre; }
+    void setHote(Hote *hote) { m_hote = hote; }
+
+    // --- Controls of the main window ------------------------------------
+    std::vector<CaseAffichage> TxtCase{CaseAffichage{}};   // element 0: the template
+    std::vector<CadreAffichage> Box{CadreAffichage{}};     // element 0: the template
+    EtiquetteAffichage LblInfos{QString(), true, 0, 0, 4215, 495};
+    EtiquetteAffichage LblChrono{QString(), false, 0, 240, 4215, 255};
+    EtatMenus menus;
+    bool TmrEnabled = false;     // the stopwatch runs exactly while this is set
+    int largeurFenetre = 4215;   // twips
+    int hauteurFenetre = 4975;
+
+    // --- The assistant window's model -----------------------------------
+    ModeleAssistant FRMHelp;
+
+    // --- The engine's workspace -------------------------------------------
+    // Every evaluation and solve the game runs works in it: the game's own,
+    // shared with no other game.
+    AtelierMoteur atelier;
+
+    // --- Board construction and layout ----------------------------------
+    void JeuVierge(QString &VpValeurs);
+    std::optional<float> GetPos(qint16 VpIndex, int VpCoord) const;
+
+    // --- Display, entry and navigation ----------------------------------
+    void Affiche();
+    // Key codes are the Windows virtual-key codes (37 left, 38 up, 39 right,
+    // 40 down); the window translates its own.  Shift, Ctrl and Alt are ignored.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Deplacement(int KeyCode);
+    void TxtCase_GotFocus(qint16 Index);
+    // The text of a cell box changed (typed, or written by the display).
+    void TxtCase_Change(qint16 Index, const QString &texte);
+    void ChangeCase(qint16 Index);
+
+    // --- Main window and commands ----------------------------------------
+    void Form_Load(const QString &ligneCommande);
+    // Closing the window: runs "&Quitter"; the window itself never closes.
+    void Form_QueryUnload();
+    void SetMenus();
+    void JeuStart();
+    void JeuReinit(bool VpCertaines);
+    void MnuInit_Click();
+    void MnuStart_Click();
+    void MnuRestart_Click();
+    void MnuReinit_Click();
+    void MnuPartie_Click();
+    void MnuLoad_Click();
+    void MnuSave_Click();
+    void MnuQuit_Click();
+    void MnuAbout_Click();
+    void MnuAssist_Click();
+    void MnuSolver_Click();
+    void MnuSolveur2_Click();
+    void MnuScores_Click();
+
+    // --- Status line and stopwatch ----------------------------------------
+    void SetInfos();
+    void StartChrono();
+    void Tmr_Timer();
+
+    // --- Automatic solving --------------------------------------------------
+    void JeuAuto(bool VpReset = false, bool VpGuess = false);
+
+    // --- Game files and best scores ----------------------------------------
+    void JeuSave(Grille &grille);
+    void JeuLoad(QString chemin);
+    void JeuLoadPartie(QString &grille);
+    void SetScores();
+    void ShowScores();
+
+    // --- Assistant -----------------------------------------------------------
+    // The assistant's information on a cell, applied to the board's boxes.
+    void Infos(const ClsPos &VpPos, bool VpInit = false);
+    // The user closed the assistant window: it is only hidden.
+    void FRMHelp_Fermer();
+    // An option of the assistant ticked or cleared by the user.
+    void FRMHelp_Option_Click(ModeleAssistant::Option option, bool coche);
+    void BtViewSolution_Appui();
+    void BtViewSolution_Relache();
+
+private:
+    Hote *m_hote;
+    Hote m_sansFenetre;
+};

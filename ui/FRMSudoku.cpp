@@ -1,0 +1,385 @@
+#include "ui/FRMSudoku.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int twipsParPixel = 15;
+// The game's window size is the outer size on the original platform; the area
+// under the menu bar is that size less the borders (60 twips on each side),
+// the caption and the menu bar (285 twips each).
+constexpr int bordsLargeur = 120;
+constexpr int bordsHauteur = 690;
+
+int px(int twips)
+{
+    return qRound(static_cast<double>(twips) / twipsParPixel);
+}
+
+// A cell box: its text is selected whenever it gets the focus or a click, so
+// that a typed symbol replaces the one shown.
+class CaseTexte : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusInEvent(e);
+        selectAll();
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mousePressEvent(e);
+        selectAll();
+    }
+};
+
+int codeTouche(int toucheQt)
+{
+    switch (toucheQt) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+// Shift, Ctrl and Alt as the bits 1, 2 and 4 of the game's shift argument.
+int etatShift(Qt::KeyboardModifiers m)
+{
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0)
+           | (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+QString feuilleDeStyle(const CaseAffichage &c)
+{
+    const QString bord = c.enRelief ? u"2px inset #808080"_s : u"1px solid #808080"_s;
+    return u"QLineEdit{background-color:%1;color:%2;border:%3;padding:0px;}"_s
+        .arg(QColor::fromRgba(c.fond).name(), QColor::fromRgba(c.couleurTexte).name(), bord);
+}
+
+} // namespace
+
+struct FRMSudoku::Dessin
+{
+    QString feuille;
+};
+
+FRMSudoku::FRMSudoku(Jeu &jeu, QWidget *parent) : QMainWindow(parent), m_jeu(jeu)
+{
+    setWindowTitle(u"Solver de Sudoku"_s);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    m_zone = new QWidget(this);
+    setCentralWidget(m_zone);
+
+    const QPalette systeme = palette();
+    auto etiquette = [&](const QString &nom) {
+        auto *l = new QLabel(m_zone);
+        l->setObjectName(nom);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, systeme.color(QPalette::ToolTipBase));
+        p.setColor(QPalette::WindowText, systeme.color(QPalette::WindowText));
+        l->setPalette(p);
+        return l;
+    };
+    m_infos = etiquette(u"LblInfos"_s);
+    m_chrono = etiquette(u"LblChrono"_s);
+
+    m_tmr = new QTimer(this);
+    m_tmr->setInterval(1000);
+    connect(m_tmr, &QTimer::timeout, this, [this] { transmettre([this] { m_jeu.Tmr_Timer(); }); });
+
+    creerMenus();
+    m_jeu.setHote(this);
+    dessiner();
+}
+
+FRMSudoku::~FRMSudoku()
+{
+    m_jeu.setHote(nullptr);
+}
+
+void FRMSudoku::creerMenus()
+{
+    QMenu *menu = nullptr;
+    for (const EntreeMenu &e : entreesMenus()) {
+        switch (e.genre) {
+        case EntreeMenu::Genre::Menu:
+            menu = menuBar()->addMenu(e.texte.toString());
+            menu->setObjectName(e.nom.toString());
+            break;
+        case EntreeMenu::Genre::Separateur:
+            menu->addSeparator();
+            break;
+        case EntreeMenu::Genre::Commande: {
+            QAction *a = menu->addAction(e.texte.toString());
+            a->setObjectName(e.nom.toString());
+            if (!e.raccourci.isEmpty())
+                a->setShortcut(QKeySequence(e.raccourci.toString(), QKeySequence::PortableText));
+            connect(a, &QAction::triggered, this, [this, clic = e.clic] { transmettre([&] { (m_jeu.*clic)(); }); });
+            m_commandes.insert(a->objectName(), a);
+            break;
+        }
+        }
+    }
+}
+
+template <typename F> void FRMSudoku::transmettre(F &&f)
+{
+    f();
+    if (!m_fin)
+        dessiner();
+}
+
+void FRMSudoku::setFenetreAssistant(QWidget *fenetre)
+{
+    m_assistant = fenetre;
+}
+
+QLineEdit *FRMSudoku::caseTexte(qint16 index) const
+{
+    return index > 0 && static_cast<std::size_t>(index) < m_cases.size() ? m_cases[static_cast<std::size_t>(index)]
+                                                                           : nullptr;
+}
+
+QFrame *FRMSudoku::cadre(qint16 index) const
+{
+    return index > 0 && static_cast<std::size_t>(index) < m_cadres.size()
+               ? m_cadres[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+QAction *FRMSudoku::commande(const QString &nom) const
+{
+    return m_commandes.value(nom);
+}
+
+qint16 FRMSudoku::indexDe(QObject *objet) const
+{
+    for (std::size_t i = 1; i < m_cases.size(); ++i)
+        if (m_cases[i] == objet)
+            return static_cast<qint16>(i);
+    return 0;
+}
+
+void FRMSudoku::ajusterCases()
+{
+    const std::size_t voulues = m_jeu.TxtCase.size();
+    while (m_cases.size() > voulues) {
+        delete m_cases.back();
+        m_cases.pop_back();
+    }
+    m_dessins.resize(voulues);
+    QFont police = font();
+    police.setBold(true);
+    police.setPointSizeF(8.25);
+    while (m_cases.size() < voulues) {
+        const auto i = static_cast<qint16>(m_cases.size());
+        auto *boite = new CaseTexte(m_zone);
+        boite->setObjectName(u"TxtCase%1"_s.arg(i));
+        boite->setMaxLength(1);
+        boite->setAlignment(Qt::AlignCenter);
+        boite->setFont(police);
+        boite->setContextMenuPolicy(Qt::NoContextMenu);
+        boite->installEventFilter(this);
+        connect(boite, &QLineEdit::textEdited, this, [this, boite](const QString &texte) {
+            const qint16 index = indexDe(boite);
+            transmettre([&] { m_jeu.TxtCase_Change(index, texte); });
+            if (boite->hasFocus())
+                boite->selectAll();
+        });
+        m_cases.push_back(boite);
+        m_dessins[static_cast<std::size_t>(i)] = Dessin{};
+        boite->show();
+    }
+
+    const std::size_t cadres = m_jeu.Box.size();
+    while (m_cadres.size() > cadres) {
+        delete m_cadres.back();
+        m_cadres.pop_back();
+    }
+    while (m_cadres.size() < cadres) {
+        auto *f = new QFrame(m_zone);
+        f->setObjectName(u"Box%1"_s.arg(m_cadres.size()));
+        f->setFrameStyle(QFrame::Box | QFrame::Plain);
+        f->setLineWidth(2);
+        QPalette p = f->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        f->setPalette(p);
+        f->lower();   // frames lie under the cell boxes
+        f->show();
+        m_cadres.push_back(f);
+    }
+}
+
+void FRMSudoku::dessinerCase(std::size_t i)
+{
+    const CaseAffichage &c = m_jeu.TxtCase[i];
+    QLineEdit *boite = m_cases[i];
+    const QRect rect(px(c.gauche), px(c.haut), px(c.largeur), px(c.hauteur));
+    if (boite->geometry() != rect)
+        boite->setGeometry(rect);
+    if (boite->text() != c.texte) {
+        const QSignalBlocker bloque(boite);
+        boite->setText(c.texte);
+        if (boite->hasFocus())
+            boite->selectAll();
+    }
+    boite->setReadOnly(c.lectureSeule);
+    boite->setFocusPolicy(c.dansTabulation ? Qt::StrongFocus : Qt::ClickFocus);
+    QString feuille = feuilleDeStyle(c);
+    if (m_dessins[i].feuille != feuille) {
+        boite->setStyleSheet(feuille);
+        m_dessins[i].feuille = std::move(feuille);
+    }
+}
+
+void FRMSudoku::dessiner()
+{
+    ajusterCases();
+    for (std::size_t i = 1; i < m_cases.size(); ++i)
+        dessinerCase(i);
+    for (std::size_t b = 1; b < m_cadres.size(); ++b) {
+        const CadreAffichage &c = m_jeu.Box[b];
+        m_cadres[b]->setGeometry(px(c.gauche), px(c.haut), px(c.largeur), px(c.hauteur));
+    }
+    // After a new board nothing is selected: no box keeps the focus.
+    if (m_jeu.VmCase == 0) {
+        if (QWidget *f = focusWidget(); f && indexDe(f) > 0)
+            f->clearFocus();
+    }
+
+    auto etiquette = [](QLabel *l, const EtiquetteAffichage &e) {
+        l->setGeometry(px(e.gauche), px(e.haut), px(e.largeur), px(e.hauteur));
+        l->setText(e.texte);
+        l->setVisible(e.visible);
+    };
+    etiquette(m_infos, m_jeu.LblInfos);
+    etiquette(m_chrono, m_jeu.LblChrono);
+    m_chrono->raise();
+
+    for (const EntreeMenu &e : entreesMenus())
+        if (e.actif)
+            m_commandes.value(e.nom.toString())->setEnabled(m_jeu.menus.*e.actif);
+
+    const QSize zone(px(m_jeu.largeurFenetre - bordsLargeur), px(m_jeu.hauteurFenetre - bordsHauteur));
+    const QSize taille(zone.width(), zone.height() + menuBar()->sizeHint().height());
+    if (size() != taille || minimumSize() != taille || maximumSize() != taille)
+        setFixedSize(taille);
+
+    if (m_jeu.TmrEnabled && !m_tmr->isActive())
+        m_tmr->start();
+    else if (!m_jeu.TmrEnabled && m_tmr->isActive())
+        m_tmr->stop();
+}
+
+bool FRMSudoku::eventFilter(QObject *objet, QEvent *evenement)
+{
+    const qint16 index = indexDe(objet);
+    if (index > 0) {
+        if (evenement->type() == QEvent::KeyPress) {
+            auto *touche = static_cast<QKeyEvent *>(evenement);
+            if (const int code = codeTouche(touche->key())) {
+                transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(touche->modifiers())); });
+                return true;
+            }
+        } else if (evenement->type() == QEvent::FocusIn) {
+            transmettre([&] { m_jeu.TxtCase_GotFocus(index); });
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void FRMSudoku::keyPressEvent(QKeyEvent *evenement)
+{
+    if (const int code = codeTouche(evenement->key())) {
+        transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(evenement->modifiers())); });
+        return;
+    }
+    QMainWindow::keyPressEvent(evenement);
+}
+
+void FRMSudoku::closeEvent(QCloseEvent *evenement)
+{
+    if (m_fin) {
+        evenement->accept();
+        return;
+    }
+    // The program ends only through "&Quitter", which asks first.
+    evenement->ignore();
+    transmettre([this] { m_jeu.Form_QueryUnload(); });
+}
+
+void FRMSudoku::AlwaysOnTop(Fenetre fenetre, bool dessus)
+{
+    QWidget *w = fenetre == Fenetre::Principale ? this : m_assistant.data();
+    if (!w)
+        return;
+    // setWindowFlags would hide a shown window: change the flags in place.
+    Qt::WindowFlags drapeaux = w->windowFlags();
+    drapeaux.setFlag(Qt::WindowStaysOnTopHint, dessus);
+    w->overrideWindowFlags(drapeaux);
+    if (QWindow *h = w->windowHandle())
+        h->setFlags(drapeaux);
+    if (!w->isVisible()) {
+        if (w != this)
+            w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        w->show();
+    }
+}
+
+void FRMSudoku::donnerFocus(qint16 index)
+{
+    if (QLineEdit *boite = caseTexte(index))
+        boite->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMSudoku::laisserPeindre()
+{
+    dessiner();
+    // User input waits: a command in progress must not be re-entered.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FRMSudoku::occupe(bool oui)
+{
+    if (oui) {
+        if (m_occupe++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_occupe > 0 && --m_occupe == 0) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void FRMSudoku::redessiner()
+{
+    dessiner();
+}
+
+void FRMSudoku::terminer()
+{
+    m_fin = true;
+    m_tmr->stop();
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (QWidget *w : fenetres)
+        if (w != this)
+            w->close();
+    close();
+    QCoreApplication::quit();
+}
