@@ -41,7 +41,7 @@ void echanger(A &a, B &b)
     a.places.swap(b.places);
     a.masques.swap(b.masques);
     a.uniteChangee.swap(b.uniteChangee);
-    std::swap(a.brouillonMotifs, b.brouillonMotifs);
+    a.brouillonMotifs.swap(b.brouillonMotifs);
     a.texteSerie.swap(b.texteSerie);
     a.horsProuvees.swap(b.horsProuvees);
     a.masquesMot.swap(b.masquesMot);

@@ -35,6 +35,16 @@ struct PlacesMotifs
     std::vector<Ens> montres;   // by base type * n + unit - 1: symbols shown
     std::vector<Ens> montresNeufs;
     Ens avecMotif{};            // the symbols that had a pattern to apply
+    void swap(PlacesMotifs &o) noexcept
+    {
+        std::swap(n, o.n);
+        montresVus.swap(o.montresVus);
+        vus.swap(o.vus);
+        lieux.swap(o.lieux);
+        montres.swap(o.montres);
+        montresNeufs.swap(o.montresNeufs);
+        std::swap(avecMotif, o.avecMotif);
+    }
 };
 // A pattern found: its base units and then its cover units are numbers in
 // BrouillonMotifs::numeros from `debut` on.
@@ -55,6 +65,15 @@ struct BrouillonMotifs
     std::vector<Motif> motifs;
     std::vector<qint16> numeros;
     std::vector<char> dansMotif;   // by Index: the cells of the pattern applied
+    // Vector by vector: a view takes the storage and hands it back.
+    void swap(BrouillonMotifs &o) noexcept
+    {
+        mot.swap(o.mot);
+        general.swap(o.general);
+        motifs.swap(o.motifs);
+        numeros.swap(o.numeros);
+        dansMotif.swap(o.dansMotif);
+    }
 };
 
 struct Contexte

@@ -16,6 +16,7 @@
 // Voies16 representations), `Candidats` beyond (General).
 #include "common/Erreur.h"
 #include "engine/Contexte.h"
+#include "engine/Ensembles.h"
 #include "engine/Representation.h"
 
 #include <algorithm>
@@ -25,43 +26,16 @@ namespace moteur {
 
 namespace {
 
-// The few operations the steps need on a set, for both representations.
-using Mot = std::uint64_t;
-void ajouter(Mot &e, int p) { e |= Mot{1} << p; }
+// The set operations of Ensembles.h, and three more that only the patterns use.
+void ajouter(Mot &e, int p) { e = avec(e, p); }
 void ajouter(Candidats &e, int p) { e.ajouter(p); }
-void basculer(Mot &e, int p) { e ^= Mot{1} << p; }
-void basculer(Candidats &e, int p)
-{
-    if (e.contient(p))
-        e.retirer(p);
-    else
-        e.ajouter(p);
-}
-bool contient(Mot e, int p) { return (e >> p) & 1; }
-bool contient(const Candidats &e, int p) { return e.contient(p); }
-int compte(Mot e) { return Candidats::compteMot(e); }
-int compte(const Candidats &e) { return e.compte(); }
-bool vide(Mot e) { return e == 0; }
-bool vide(const Candidats &e) { return e.vide(); }
-// The positions in one set and not in the other.
+// The numbers in one set and not in the other.
 Mot ecart(Mot a, Mot b) { return a ^ b; }
-Candidats ecart(const Candidats &a, const Candidats &b) { return a.sauf(b) |= b.sauf(a); }
-template <typename F>
-void pourChaque(Mot e, F &&f)
-{
-    for (; e; e &= e - 1)
-        f(std::countr_zero(e));
-}
-template <typename F>
-void pourChaque(const Candidats &e, F &&f) { e.pourChaque(f); }
-// A cell's candidates as an Ens.
+Candidats ecart(const Candidats &a, const Candidats &b) { return reunion(sauf(a, b), sauf(b, a)); }
 template <typename Ens>
-Ens enEns(const Candidats &c)
+void basculer(Ens &e, int p)
 {
-    if constexpr (std::is_same_v<Ens, Mot>)
-        return c.mot();
-    else
-        return c;
+    e = contient(e, p) ? sans(e, p) : avec(e, p);
 }
 
 // The places of every symbol in every unit, on the candidates as they stand
@@ -131,7 +105,7 @@ Ens suivrePlateau(const Contexte &ctx, PlacesMotifs<Ens> &p)
     }
     for (int i = 1; i <= ctx.nbCases; ++i) {
         const int m = ctx.montre[static_cast<std::size_t>(i)];
-        const Ens candidats = m == RienMontre ? enEns<Ens>(ctx[i].Possible) : Ens{};
+        const Ens candidats = m == RienMontre ? lire<Ens>(ctx[i].Possible) : Ens{};
         Ens &vus = p.vus[static_cast<std::size_t>(i)];
         if (candidats == vus)
             continue;
