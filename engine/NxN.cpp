@@ -329,7 +329,7 @@ void marquerCases(const Places<Ens> &lieux, BrouillonMotifs &b, const Motif &m, 
         const int u = b.numeros[static_cast<std::size_t>(m.debut + k)];
         const qint16 *unite = lieux.ctx.geo.unite(m.base, u);
         pourChaque(lieux.lieux(m.base, m.symbole, u - 1),
-                   [&](int k) { b.dansMotif[static_cast<std::size_t>(unite[k])] = marque; });
+                   [&](int rang) { b.dansMotif[static_cast<std::size_t>(unite[rang])] = marque; });
     }
 }
 
