@@ -7,7 +7,6 @@
 #include "files/FichiersRecents.h"
 
 #include <QByteArray>
-
 #include <QStringView>
 #include <optional>
 #include <span>
@@ -174,9 +173,9 @@ public:
     void BtViewSolution_Relache();
 
 private:
-    // The file and the game in progress are as the game file holds them
-    // (after a load or a save); only the game in progress (another stored
-    // game put on the board).
+    // After a load or a save: the file and the game in progress are as the
+    // game file holds them.  After another stored game came on the board:
+    // the game in progress is.
     void retenirEnregistre();
     void retenirPartieEnregistree();
     // Where the file dialog opens: the folder of the current file, else the
