@@ -28,6 +28,18 @@ std::span<const EntreeMenu> entreesMenus()
         {G::Commande, u"MnuSave", u"&Sauver", {}, &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
+        {G::Menu, u"MnuEdition", u"&Édition", {}},
+        {G::Commande, u"MnuAnnuler", u"&Annuler", u"Ctrl+Z", &EtatMenus::MnuAnnuler, &Jeu::MnuAnnuler_Click},
+        {G::Commande, u"MnuRetablir", u"&Rétablir", u"Ctrl+Y", &EtatMenus::MnuRetablir, &Jeu::MnuRetablir_Click,
+         nullptr, u"Ctrl+Shift+Z"},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuCopier", u"&Copier la grille", u"Ctrl+C", &EtatMenus::MnuCopier, &Jeu::MnuCopier_Click},
+        {G::Commande, u"MnuColler", u"Co&ller une grille", u"Ctrl+V", &EtatMenus::MnuColler, &Jeu::MnuColler_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuNotes", u"&Notes", u"Ctrl+M", &EtatMenus::MnuNotes, &Jeu::MnuNotes_Click,
+         &EtatMenus::MnuNotesCoche},
+        {G::Commande, u"MnuNotesVoisines", u"Effacer des notes le symbole &placé", {}, nullptr,
+         &Jeu::MnuNotesVoisines_Click, &EtatMenus::MnuNotesVoisinesCoche},
         {G::Menu, u"MnuBase1", u"&?", {}},
         {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
         {G::Separateur, {}, {}, {}},
@@ -71,6 +83,13 @@ void Jeu::SetMenus()
         menus.MnuScores = m != Mode::SansGrille && m != Mode::Saisie;
         menus.MnuAssist = m != Mode::SansGrille && !FRMHelp.visible;
         menus.MnuPartie = VgParties.size() - 1 > 0;
+        menus.MnuAnnuler = historique.peutAnnuler();
+        menus.MnuRetablir = historique.peutRetablir();
+        menus.MnuCopier = m != Mode::SansGrille;
+        menus.MnuColler = m == Mode::SansGrille || m == Mode::Saisie;
+        menus.MnuNotes = m == Mode::Jeu || m == Mode::Gagne;
+        menus.MnuNotesCoche = modeNotes;
+        menus.MnuNotesVoisinesCoche = notesVoisinesEffacees;
     });
 }
 
@@ -97,6 +116,11 @@ void Jeu::JeuReinit(bool VpCertaines)
             if (cellule.Etat != EtatCase::Donnee && !(VpCertaines && cellule.Etat == EtatCase::VideOuProuvee))
                 cellule.setValeur(QString());
         }
+        // Starting again starts without notes; keeping the proven entries
+        // keeps them.
+        if (!VpCertaines)
+            for (Candidats &marques : notes)
+                marques.vider();
         VmPartie = 0;
         JeuStart();
         SetInfos();
@@ -116,18 +140,23 @@ void Jeu::MnuInit_Click()
 void Jeu::MnuStart_Click()
 {
     JeuStart();
+    // The givens are fixed now: play has a history of its own.
+    historique.vider();
+    SetMenus();
 }
 
 void Jeu::MnuRestart_Click()
 {
     if (dialogues.question(recommencer))
-        JeuReinit(false);
+        etape([&] { JeuReinit(false); });
+    SetMenus();
 }
 
 void Jeu::MnuReinit_Click()
 {
     if (dialogues.question(certaines))
-        JeuReinit(true);
+        etape([&] { JeuReinit(true); });
+    SetMenus();
 }
 
 void Jeu::MnuPartie_Click()
@@ -179,7 +208,7 @@ void resoudreConfirme(Jeu &jeu, bool supposer)
         return;
     jeu.TmrEnabled = false;
     jeu.LblChrono.texte = u"Chrono non applicable (solver utilisé)"_s;
-    jeu.JeuAuto(false, supposer);
+    jeu.etape([&] { jeu.JeuAuto(false, supposer); });
     jeu.SetMenus();
 }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
 // What the game asks of the windows that show it.  The main window implements
@@ -23,4 +24,9 @@ public:
     virtual void redessiner() {}
     // Ends the program, closing every window without further questions.
     virtual void terminer() {}
+    // Puts a grid on the clipboard: `ligne` as its text, `lignes` (the same
+    // grid in rows) as a second format for programs that take it.
+    virtual void copierGrille(const QString & /*ligne*/, const QString & /*lignes*/) {}
+    // The text on the clipboard, empty when there is none.
+    virtual QString texteColle() { return QString(); }
 };

@@ -3,6 +3,7 @@
 #include "game/CaseAffichage.h"
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
+#include "game/Historique.h"
 #include "engine/AtelierMoteur.h"
 
 #include <QStringView>
@@ -19,6 +20,8 @@ inline constexpr int Gauche = 37;
 inline constexpr int Haut = 38;
 inline constexpr int Droite = 39;
 inline constexpr int Bas = 40;
+inline constexpr int Retour = 8;      // Backspace
+inline constexpr int Suppr = 46;      // Delete
 }
 
 // The enabled state of the menu commands that SetMenus manages.
@@ -33,6 +36,14 @@ struct EtatMenus
     bool MnuScores = true;
     bool MnuAssist = true;
     bool MnuPartie = true;
+    bool MnuAnnuler = true;
+    bool MnuRetablir = true;
+    bool MnuCopier = true;
+    bool MnuColler = true;
+    bool MnuNotes = true;
+    // The check marks of the two commands that are options.
+    bool MnuNotesCoche = false;
+    bool MnuNotesVoisinesCoche = true;
 };
 
 // One line of the main window's menus, in the order of the window: the
@@ -48,6 +59,11 @@ struct EntreeMenu
     // The flag of EtatMenus that SetMenus keeps; none: always enabled.
     bool EtatMenus::*actif = nullptr;
     void (Jeu::*clic)() = nullptr;
+    // A command that is an option: the flag of EtatMenus that holds its check
+    // mark; none: a plain command.
+    bool EtatMenus::*coche = nullptr;
+    // A second key sequence for the same command; empty: none.
+    QStringView autreRaccourci = {};
 };
 
 // The main window's menus: the window builds them from this list and enables
@@ -131,6 +147,41 @@ public:
     void MnuSolver_Click();
     void MnuSolveur2_Click();
     void MnuScores_Click();
+    void MnuAnnuler_Click();
+    void MnuRetablir_Click();
+    void MnuCopier_Click();
+    void MnuColler_Click();
+    void MnuNotes_Click();
+    void MnuNotesVoisines_Click();
+
+    // --- The player's notes --------------------------------------------------
+    // Notes are the player's own marks, apart from the engine's candidates:
+    // for every cell (by Index, element 0 unused) the symbol positions noted.
+    // They belong to the board and are made new with it.
+    std::vector<Candidats> notes;
+    // Typing into an empty cell during play toggles a note instead of
+    // entering a value.
+    bool modeNotes = false;
+    // A symbol placed by the player leaves the notes of its row, column and
+    // box.
+    bool notesVoisinesEffacees = true;
+    // Adds the note of symbol `position` to cell `index`, or takes it away.
+    void basculerNote(qint16 index, int position);
+
+    // --- Undo and redo --------------------------------------------------------
+    // Every change of the board made in grid entry or in play can be undone;
+    // a new board, and the start of a game, begin a new history.
+    Historique historique;
+    EtatPlateau etatPlateau() const;
+    // Runs a change of the board and keeps the board as it was before it in
+    // the history, when the change changed anything.
+    template <typename F> void etape(F &&changement)
+    {
+        EtatPlateau avant = etatPlateau();
+        changement();
+        if (!memePlateau(avant))
+            historique.noter(std::move(avant));
+    }
 
     // --- Status line and stopwatch ----------------------------------------
     void SetInfos();
@@ -158,6 +209,13 @@ public:
     void BtViewSolution_Relache();
 
 private:
+    bool memePlateau(const EtatPlateau &etat) const;
+    void restaurer(const EtatPlateau &etat);
+    void effacerNotesVoisines(const ClsPos &cellule);
+    // Writes a typed value into a cell and evaluates the board as the mode
+    // wants; a value that completes the board in play ends the game.
+    void entrerValeur(ClsPos &cellule, const QString &texte);
+
     Hote *m_hote;
     Hote m_sansFenetre;
 };

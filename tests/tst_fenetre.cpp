@@ -65,14 +65,24 @@ private Q_SLOTS:
         for (QAction *a : fenetre->menuBar()->actions()) {
             titres << a->text();
             for (QAction *c : a->menu()->actions()) {
-                titres << (c->isSeparator() ? u"-"_s : c->text());
-                QVERIFY(c->shortcut().isEmpty());
+                QString titre = c->isSeparator() ? u"-"_s : c->text();
+                QStringList touches;
+                for (const QKeySequence &k : c->shortcuts())
+                    touches << k.toString(QKeySequence::PortableText);
+                if (!touches.isEmpty())
+                    titre += u" "_s + touches.join(u", "_s);
+                if (c->isCheckable())
+                    titre += c->isChecked() ? u" [x]"_s : u" [ ]"_s;
+                titres << titre;
             }
         }
         QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
-                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
-                                      u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
+                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&Édition"_s, u"&Annuler Ctrl+Z"_s,
+                                      u"&Rétablir Ctrl+Y, Ctrl+Shift+Z"_s, u"-"_s, u"&Copier la grille Ctrl+C"_s,
+                                      u"Co&ller une grille Ctrl+V"_s, u"-"_s, u"&Notes Ctrl+M [ ]"_s,
+                                      u"Effacer des notes le symbole &placé [x]"_s, u"&?"_s, u"A &propos"_s,
+                                      u"-"_s, u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
             QVERIFY(fenetre->commande(nom)->isEnabled());
@@ -155,13 +165,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init Start Restart Reinit Partie, Load Save, Quit | About, Assist
-        // Solver Solveur2, Scores.
-        QTest::newRow("sans grille") << 0 << u"10000 10 1|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"11000 11 1|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"10110 11 1|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"10110 11 1|1 000 1"_s;
+        // Init Start Restart Reinit Partie, Load Save, Quit | Annuler
+        // Retablir, Copier Coller, Notes NotesVoisines | About, Assist Solver
+        // Solveur2, Scores.
+        QTest::newRow("sans grille") << 0 << u"10000 10 1|00 01 01|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"11000 11 1|00 11 01|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"10110 11 1|00 10 11|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|00 10 11|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"10110 11 1|00 10 11|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -194,7 +205,9 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
-                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuBase1"_s,
+                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuEdition"_s,
+                                    u"MnuAnnuler"_s, u"MnuRetablir"_s, u"MnuCopier"_s, u"MnuColler"_s,
+                                    u"MnuNotes"_s, u"MnuNotesVoisines"_s, u"MnuBase1"_s,
                                     u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAction;
+class QKeySequence;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,8 @@ public:
     void occupe(bool oui) override;
     void redessiner() override;
     void terminer() override;
+    void copierGrille(const QString &ligne, const QString &lignes) override;
+    QString texteColle() override;
 
     // The cell boxes and the box frames as drawn, element 0 unused.
     QLineEdit *caseTexte(qint16 index) const;
@@ -54,6 +57,8 @@ private:
     // Forwards an event to the game and draws the result.
     template <typename F> void transmettre(F &&f);
     qint16 indexDe(QObject *objet) const;
+    // Whether a key is the shortcut of one of the commands.
+    bool estRaccourci(const QKeySequence &touche) const;
 
     Jeu &m_jeu;
     QWidget *m_zone = nullptr;   // the area under the menu bar
