@@ -91,10 +91,12 @@ void Jeu::ChangeCase(qint16 Index)
             throw ErreurExecution::indiceHorsSelection();
         ClsPos &cellule = *VmGrille[static_cast<std::size_t>(Index)];
         const QString texte = TxtCase[static_cast<std::size_t>(Index)].texte;
-        // In notes mode a symbol typed into an empty cell is a note; the cell
-        // keeps its value, and the repaint takes the symbol out of its box.
-        if (modeNotes && enPartie(VgMode) && cellule.ValeurSaisie().isEmpty()) {
-            if (const int position = symboles.position(texte); position >= 0)
+        // In notes mode a symbol typed into an empty cell is a note, and
+        // over an entry it is nothing: the repaint takes it out of the box.
+        // Erasing an entry still erases it.
+        if (modeNotes && enPartie(VgMode) && !texte.isEmpty()) {
+            const int position = symboles.position(texte);
+            if (position >= 0 && cellule.ValeurSaisie().isEmpty())
                 etape([&] { basculerNote(Index, position); });
             Affiche();
             SetMenus();
