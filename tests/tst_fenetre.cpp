@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -240,6 +242,87 @@ private Q_SLOTS:
         QTest::keyClick(b1, '7');
         QCOMPARE(b1->text(), u"5"_s);
         QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"5"_s);
+    }
+
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a cell box reach the game's undo and
+    // redo, not the box's own.
+    void annulerAuClavier()
+    {
+        nouvelleGrille(u"1234"_s);
+        QLineEdit *b1 = fenetre->caseTexte(1);
+        b1->setFocus();
+        QTest::keyClick(b1, '3');
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"3"_s);
+        QVERIFY(fenetre->commande(u"MnuAnnuler"_s)->isEnabled());
+        QTest::keyClick(b1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), QString());
+        QCOMPARE(b1->text(), QString());
+        QVERIFY(fenetre->commande(u"MnuRetablir"_s)->isEnabled());
+        QTest::keyClick(b1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"3"_s);
+        QCOMPARE(b1->text(), u"3"_s);
+        QTest::keyClick(b1, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(b1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b1->text(), u"3"_s);
+        // Nothing left to redo: the key does nothing, in the box either.
+        QTest::keyClick(b1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(b1->text(), u"3"_s);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"3"_s);
+    }
+
+    // In notes mode (Ctrl+M) a typed symbol is drawn small in the empty box,
+    // and Backspace takes it away.
+    void noteDessinee_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<char>("symbole");
+        QTest::newRow("9×9") << u"123456789"_s << '4';
+        QTest::newRow("16×16") << u"123456789ABCDEFG"_s << 'G';
+    }
+    void noteDessinee()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(char, symbole);
+        nouvelleGrille(symboles);
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        QLineEdit *b1 = fenetre->caseTexte(1);
+        QLineEdit *b2 = fenetre->caseTexte(2);
+        // Box 1 is drawn without the focus, so that no cursor blinks in it.
+        b2->setFocus();
+        const QImage vide = b1->grab().toImage();
+        b1->setFocus();
+        QTest::keyClick(b1, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(fenetre->commande(u"MnuNotes"_s)->isChecked());
+        QTest::keyClick(b1, symbole);
+        QCOMPARE(b1->text(), QString());
+        QCOMPARE(jeu->symboles.texte(jeu->notes[1]), QString(QChar::fromLatin1(symbole)));
+        b2->setFocus();
+        QVERIFY(b1->grab().toImage() != vide);
+        b1->setFocus();
+        QTest::keyClick(b1, Qt::Key_Backspace);
+        QVERIFY(jeu->notes[1].vide());
+        b2->setFocus();
+        QCOMPARE(b1->grab().toImage(), vide);
+    }
+
+    // Ctrl+V builds the board from the clipboard's text, Ctrl+C puts the
+    // board there as a line, and in rows as formatted text.
+    void copierColler()
+    {
+        const QString ligne = u"1..4.41.2..3.32."_s;
+        QGuiApplication::clipboard()->setText(ligne);
+        QTest::keyClick(fenetre.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(jeu->VmValeurs, u"1234"_s);
+        QCOMPARE(fenetre->caseTexte(1)->text(), u"1"_s);
+        QCOMPARE(fenetre->caseTexte(4)->text(), u"4"_s);
+        QLineEdit *b2 = fenetre->caseTexte(2);
+        b2->setFocus();
+        QTest::keyClick(b2, '2');
+        QTest::keyClick(b2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"12.4.41.2..3.32."_s);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(),
+                 u"<pre>12|.4\n.4|1.\n--+--\n2.|.3\n.3|2.\n</pre>"_s);
+        QCOMPARE(dialogues->vus.size(), 0);
     }
 
     // Closing the window asks the question of "&Quitter"; No keeps it open.
