@@ -61,8 +61,10 @@ void Jeu::JeuSave(Grille &grille)
         if (textes.valeursJoueur && VgMode != Mode::Gagne) {
             if (VmPartie < 1)
                 montrerParties(*this, Mode::NommerPartie);
-            if (VmPartie > 0)
+            if (VmPartie > 0) {
                 partie(*this, VmPartie).Grille = textes.courante;
+                partie(*this, VmPartie).notes = notes;
+            }
         }
 
         FichierJeu fichier;
@@ -131,6 +133,8 @@ void Jeu::JeuLoadPartie(QString &grille)
         if (VmGrille.size() != std::size_t(VmN) * std::size_t(VmN) + 1 || (ancienne && VmGrille[1] == ancienne))
             return;   // JeuVierge reported why
         chargerGrille(VmGrille, grille);
+        if (VmPartie > 0 && partie(*this, VmPartie).notes.size() == notes.size())
+            notes = partie(*this, VmPartie).notes;
         JeuStart();
         SetInfos();
     });

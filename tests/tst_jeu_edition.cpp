@@ -2,7 +2,10 @@
 // every change of the board, and copy and paste of grids.
 #include "tst_jeu_fixture.h"
 #include "game/Collage.h"
+#include "files/ModeleParties.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -195,6 +198,62 @@ private Q_SLOTS:
         p->jeu.TxtCase_Change(3, u"2"_s);
         p->grille(u"123456789"_s);
         QCOMPARE(notes(3), QString());
+    }
+
+    // Notes go with a stored game while the program runs, and never into
+    // the file: a file saved with notes is the file saved without them, and
+    // loading it again brings none.
+    void notesDUnePartieEnregistree()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString fichier = dossier.filePath(u"notes.sud"_s);
+        const QString temoin = dossier.filePath(u"temoin.sud"_s);
+        const auto nommer = [this](ModeleParties &m) {
+            m.LstSave_Change(u"essai"_s);
+            m.Valide();
+        };
+        const auto choisirPremiere = [](ModeleParties &m) {
+            m.LstLoad_Click(1);
+            m.Valide();
+        };
+
+        enJeu();
+        p->jeu.TxtCase_Change(3, u"4"_s);
+        p->dialogues.fichiers.enqueue(temoin);
+        p->dialogues.choixParties = nommer;
+        p->jeu.MnuSave_Click();
+
+        p = std::make_unique<Partie>();
+        enJeu();
+        p->jeu.TxtCase_Change(3, u"4"_s);
+        p->jeu.MnuNotes_Click();
+        p->jeu.TxtCase_Change(4, u"2"_s);
+        p->jeu.TxtCase_Change(4, u"6"_s);
+        p->dialogues.fichiers.enqueue(fichier);
+        p->dialogues.choixParties = nommer;
+        p->jeu.MnuSave_Click();
+        QCOMPARE(p->jeu.VmPartie, qint16(1));
+        QFile a(fichier), b(temoin);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+
+        p->jeu.TxtCase_Change(4, u"6"_s);   // after the save: not kept
+        p->dialogues.reponses.enqueue(true);
+        p->dialogues.choixParties = choisirPremiere;
+        p->jeu.MnuPartie_Click();
+        QCOMPARE(p->jeu.VmPartie, qint16(1));
+        QCOMPARE(p->cellule(3).ValeurSaisie(), u"4"_s);
+        QCOMPARE(notes(4), u"26"_s);
+        QCOMPARE(p->boite(4).notes, u" 2   6   "_s);
+
+        p->dialogues.reponses.enqueue(true);
+        p->dialogues.choixParties = choisirPremiere;
+        p->jeu.JeuLoad(fichier);
+        QCOMPARE(p->jeu.VmPartie, qint16(1));
+        QCOMPARE(p->cellule(3).ValeurSaisie(), u"4"_s);
+        QCOMPARE(notes(4), QString());
+        QCOMPARE(p->dialogues.compte(Genre::Message), 0);
     }
 
     // --- Undo and redo -------------------------------------------------------
