@@ -4,6 +4,27 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+bool memeCase(const ClsPos &a, const ClsPos &b)
+{
+    return a.Etat == b.Etat && a.ValeurSaisie() == b.ValeurSaisie() && a.Possible == b.Possible
+           && a.PossibleDeLaValeur == b.PossibleDeLaValeur && a.SolutionSure == b.SolutionSure
+           && a.SolutionPoss == b.SolutionPoss && a.Explications == b.Explications;
+}
+
+// The cells of `etat` equal to those of `voisin` become `voisin`'s copies.
+void partager(EtatPlateau &etat, const EtatPlateau &voisin)
+{
+    if (etat.cases.size() != voisin.cases.size())
+        return;
+    for (std::size_t i = 1; i < etat.cases.size(); ++i)
+        if (etat.cases[i] != voisin.cases[i] && memeCase(*etat.cases[i], *voisin.cases[i]))
+            etat.cases[i] = voisin.cases[i];
+}
+
+} // namespace
+
 void Historique::vider()
 {
     m_arriere.clear();
@@ -12,6 +33,8 @@ void Historique::vider()
 
 void Historique::noter(EtatPlateau avant)
 {
+    if (!m_arriere.empty())
+        partager(avant, m_arriere.back());
     m_arriere.push_back(std::move(avant));
     m_avant.clear();
 }
@@ -20,6 +43,7 @@ EtatPlateau Historique::annuler(EtatPlateau actuel)
 {
     EtatPlateau etat = std::move(m_arriere.back());
     m_arriere.pop_back();
+    partager(actuel, etat);
     m_avant.push_back(std::move(actuel));
     return etat;
 }
@@ -28,6 +52,7 @@ EtatPlateau Historique::retablir(EtatPlateau actuel)
 {
     EtatPlateau etat = std::move(m_avant.back());
     m_avant.pop_back();
+    partager(actuel, etat);
     m_arriere.push_back(std::move(actuel));
     return etat;
 }
@@ -38,7 +63,7 @@ EtatPlateau Jeu::etatPlateau() const
     etat.cases.reserve(VmGrille.size());
     etat.cases.emplace_back();
     for (std::size_t i = 1; i < VmGrille.size(); ++i)
-        etat.cases.push_back(*VmGrille[i]);
+        etat.cases.push_back(std::make_shared<const ClsPos>(*VmGrille[i]));
     etat.notes = notes;
     etat.mode = VgMode;
     if (TmrEnabled)
@@ -51,7 +76,7 @@ bool Jeu::memePlateau(const EtatPlateau &etat) const
     if (etat.mode != VgMode || etat.cases.size() != VmGrille.size() || etat.notes != notes)
         return false;
     for (std::size_t i = 1; i < VmGrille.size(); ++i) {
-        const ClsPos &avant = etat.cases[i];
+        const ClsPos &avant = *etat.cases[i];
         const ClsPos &maintenant = *VmGrille[i];
         if (avant.Etat != maintenant.Etat || avant.ValeurSaisie() != maintenant.ValeurSaisie())
             return false;
@@ -67,8 +92,7 @@ void Jeu::restaurer(const EtatPlateau &etat)
     // assistant, which must stay as it is.
     for (std::size_t i = 1; i < VmGrille.size(); ++i) {
         auto cellule = nouvelleCase();
-        *cellule = etat.cases[i];
-        cellule->setJeu(this);
+        *cellule = *etat.cases[i];
         VmGrille[i] = std::move(cellule);
     }
     notes = etat.notes;

@@ -2,14 +2,17 @@
 #include "model/EtatJeu.h"
 
 #include <QDateTime>
+#include <memory>
 #include <vector>
 
 // The board as the player may come back to it: every cell as it stood (its
 // value, its state and what the engine had found for it), the player's notes
 // and the mode.  The stopwatch is not part of it: undoing gives no time back.
+// A cell that a change left as it was is one copy shared by the boards
+// before and after it, so that a change costs the cells it changed.
 struct EtatPlateau
 {
-    std::vector<ClsPos> cases;       // by Index, element 0 unused
+    std::vector<std::shared_ptr<const ClsPos>> cases;   // by Index, element 0 null
     std::vector<Candidats> notes;    // by Index
     Mode mode = Mode::SansGrille;
     // The start of the stopwatch while it ran; null when it did not.  Going
