@@ -156,52 +156,42 @@ void Jeu::MnuCopier_Click()
     });
 }
 
-void Jeu::MnuColler_Click()
+QString refusDesDonnees(const GrilleCollee &grille, AtelierMoteur &atelier)
 {
-    piege(dialogues, u"FRMSudoku.MnuColler"_s, [&] {
-        if (VgMode != Mode::SansGrille && VgMode != Mode::Saisie)
-            return;
-        const GrilleCollee collee = lireGrilleCollee(hote().texteColle());
-        if (!collee.erreur.isEmpty()) {
-            dialogues.message(collee.erreur);
-            return;
-        }
-
-        // The givens are typed first into a board of the game's own that no
-        // window shows, as grid entry takes them: a given that it would
-        // refuse refuses the whole text, before anything changes.
-        DialoguesEnregistres silencieux;
-        EtatJeu essai(silencieux);
-        construireGrille(essai, collee.symboles);
-        essai.VgMode = Mode::Saisie;
+    // The givens are typed into a board that no window shows, as grid entry
+    // takes them.
+    DialoguesEnregistres silencieux;
+    EtatJeu essai(silencieux);
+    construireGrille(essai, grille.symboles);
+    essai.VgMode = Mode::Saisie;
+    Evaluation(essai, essai.VmGrille, 1, false, atelier);
+    for (qsizetype i = 0; i < grille.cases.size(); ++i) {
+        const QChar c = grille.cases.at(i);
+        if (c == u' ')
+            continue;
+        ClsPos &cellule = *essai.VmGrille[static_cast<std::size_t>(i + 1)];
+        cellule.setValeur(QString(c));
+        if (cellule.ValeurSaisie().isEmpty())
+            return u"La grille collée n'est pas valable : la case de la ligne %1, colonne %2 ne peut pas recevoir "
+                   "%3."_s.arg(cellule.Ligne).arg(cellule.Colonne).arg(c);
         Evaluation(essai, essai.VmGrille, 1, false, atelier);
-        for (qsizetype i = 0; i < collee.cases.size(); ++i) {
-            const QChar c = collee.cases.at(i);
-            if (c == u' ')
-                continue;
-            ClsPos &cellule = *essai.VmGrille[static_cast<std::size_t>(i + 1)];
-            cellule.setValeur(QString(c));
-            if (cellule.ValeurSaisie().isEmpty()) {
-                dialogues.message(u"La grille collée n'est pas valable : la case de la ligne %1, colonne %2 ne peut "
-                                  "pas recevoir %3."_s.arg(cellule.Ligne).arg(cellule.Colonne).arg(c));
-                return;
-            }
-            Evaluation(essai, essai.VmGrille, 1, false, atelier);
-        }
+    }
+    return QString();
+}
 
-        if (VgMode != Mode::SansGrille
-            && !dialogues.question(u"Etes-vous certain de vouloir abandonner la grille en cours ?"_s))
-            return;
+void Jeu::JeuColler(const GrilleCollee &grille)
+{
+    piege(dialogues, u"FRMSudoku.JeuColler"_s, [&] {
         // A new grid, as "&Grille vierge" makes one: no file, no stored game,
         // no score.
         VmFichier.clear();
         VgParties = {ClsPartie{}};
         VgScores = {TypScore{}};
         VmPartie = 0;
-        QString symboles = collee.symboles;
+        QString symboles = grille.symboles;
         JeuVierge(symboles);
-        for (qsizetype i = 0; i < collee.cases.size(); ++i) {
-            const QChar c = collee.cases.at(i);
+        for (qsizetype i = 0; i < grille.cases.size(); ++i) {
+            const QChar c = grille.cases.at(i);
             if (c == u' ')
                 continue;
             VmGrille[static_cast<std::size_t>(i + 1)]->setValeur(QString(c));

@@ -1,6 +1,8 @@
 #pragma once
 #include "model/EtatJeu.h"
 
+class AtelierMoteur;
+
 #include <QString>
 
 // A grid read from a text pasted by the player: one line, or a block of rows,
@@ -19,6 +21,9 @@ struct GrilleCollee
     QString erreur;     // why the text is no grid, in French; empty when it is
 };
 GrilleCollee lireGrilleCollee(const QString &texte);
+// Why grid entry would refuse one of the givens of a grid read, in French;
+// empty when it takes them all.  The evaluations work in `atelier`.
+QString refusDesDonnees(const GrilleCollee &grille, AtelierMoteur &atelier);
 
 // The board as one line of N² characters, '.' for an empty cell, and the same
 // in rows, the boxes apart.  A cell shows its given or entry as the board's

@@ -5,7 +5,9 @@
 #include "game/Hote.h"
 #include "game/Historique.h"
 #include "engine/AtelierMoteur.h"
+#include "files/FichiersRecents.h"
 
+#include <QByteArray>
 #include <QStringView>
 #include <optional>
 #include <span>
@@ -13,6 +15,7 @@
 
 class Horloge;
 class Jeu;
+struct GrilleCollee;
 
 // The Windows virtual-key codes of the keys the game handles: the arrows.
 namespace Touche {
@@ -44,14 +47,16 @@ struct EtatMenus
     // The check marks of the two commands that are options.
     bool MnuNotesCoche = false;
     bool MnuNotesVoisinesCoche = true;
+    bool MnuRecents = true;
 };
 
 // One line of the main window's menus, in the order of the window: the
-// title of a menu of the bar, a command of the last menu begun, or a
-// separator in it.
+// title of a menu of the bar, a command of the last menu begun, a separator
+// in it, or the submenu of the recent files, whose commands are
+// Jeu::textesRecents() and run Jeu::MnuRecent_Click with their position.
 struct EntreeMenu
 {
-    enum class Genre { Menu, Commande, Separateur };
+    enum class Genre { Menu, Commande, Separateur, Recents };
     Genre genre;
     QStringView nom;         // the object name
     QStringView texte;       // with its access key
@@ -167,6 +172,9 @@ public:
     bool notesVoisinesEffacees = true;
     // Adds the note of symbol `position` to cell `index`, or takes it away.
     void basculerNote(qint16 index, int position);
+    // A new board in grid entry from a pasted grid, as "&Grille vierge"
+    // makes one, with its givens typed in.
+    void JeuColler(const GrilleCollee &grille);
 
     // --- Undo and redo --------------------------------------------------------
     // Every change of the board made in grid entry or in play can be undone;
@@ -182,6 +190,9 @@ public:
         if (!memePlateau(avant))
             historique.noter(std::move(avant));
     }
+    // The recent file at `position` in FichiersRecents's list.
+    void MnuRecent_Click(int position);
+    QStringList textesRecents() const { return recents.textesMenu(); }
 
     // --- Status line and stopwatch ----------------------------------------
     void SetInfos();
@@ -192,11 +203,19 @@ public:
     void JeuAuto(bool VpReset = false, bool VpGuess = false);
 
     // --- Game files and best scores ----------------------------------------
-    void JeuSave(Grille &grille);
+    // True when the file was written.
+    bool JeuSave(Grille &grille);
     void JeuLoad(QString chemin);
     void JeuLoadPartie(QString &grille);
     void SetScores();
     void ShowScores();
+    // Whether something is not yet in the game file: a score or a change of
+    // the stored games since the last load or save, a game in progress that a
+    // save would store and that is not stored as it stands, a grid never
+    // saved.
+    bool modificationsNonEnregistrees() const;
+    // The game files opened and saved last, and the last folder used.
+    FichiersRecents recents;
 
     // --- Assistant -----------------------------------------------------------
     // The assistant's information on a cell, applied to the board's boxes.
@@ -215,6 +234,22 @@ private:
     // Writes a typed value into a cell and evaluates the board as the mode
     // wants; a value that completes the board in play ends the game.
     void entrerValeur(ClsPos &cellule, const QString &texte);
+    // After a load or a save: the file and the game in progress are as the
+    // game file holds them.  After another stored game came on the board:
+    // the game in progress is.
+    void retenirEnregistre();
+    void retenirPartieEnregistree();
+    // Where the file dialog opens: the folder of the current file, else the
+    // last folder used, else the current directory ("").
+    QString dossierDialogue() const;
+    // The file as the game last read or wrote it, as a save would write it,
+    // and the game in progress as it was then; nothing without a file.
+    struct Enregistre
+    {
+        QByteArray contenu;
+        QString grille;
+    };
+    std::optional<Enregistre> m_enregistre;
 
     Hote *m_hote;
     Hote m_sansFenetre;

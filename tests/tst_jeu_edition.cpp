@@ -520,9 +520,10 @@ private Q_SLOTS:
         p->jeu.VmFichier = u"/tmp/ancienne.sud"_s;
         p->jeu.VgParties.append({u"soir"_s, QString()});
         p->hote.pressePapiers = texte;
-        p->dialogues.reponses.enqueue(true);
+        // A stored game not in a file yet: the question of "&Grille vierge".
+        p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p->jeu.MnuColler_Click();
-        QCOMPARE(p->dialogues.compte(Genre::Question), 1);
+        QCOMPARE(p->dialogues.compte(Genre::QuestionAnnulable), 1);
         QCOMPARE(p->dialogues.compte(Genre::Message), 0);
         QTEST(p->jeu.VmValeurs, "symboles");
         QTEST(p->valeurs(), "attendu");
@@ -537,11 +538,11 @@ private Q_SLOTS:
         // What is copied pastes back to the same board.
         p->jeu.MnuCopier_Click();
         const QString copie = p->hote.pressePapiers;
-        p->dialogues.reponses.enqueue(true);
+        p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p->jeu.MnuColler_Click();
         QTEST(p->valeurs(), "attendu");
         p->hote.pressePapiers = p->hote.pressePapiersLignes;
-        p->dialogues.reponses.enqueue(true);
+        p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p->jeu.MnuColler_Click();
         QTEST(p->valeurs(), "attendu");
         QCOMPARE(p->dialogues.compte(Genre::Message), 0);
@@ -584,21 +585,26 @@ private Q_SLOTS:
         QCOMPARE(p->jeu.VmFichier, u"/tmp/ancienne.sud"_s);
     }
 
-    // Paste asks before it replaces a board, as "&Grille vierge" does: No
-    // keeps it.  During play it does nothing.
+    // Paste asks before it replaces a board, as "&Grille vierge" does: No,
+    // or Cancel when something is not in a file yet, keeps it.  During play
+    // it does nothing.
     void collerSurUneGrille()
     {
         p->grille(u"1234"_s);
-        p->taper({u"1..."_s, u"...."_s, u"...."_s, u"...."_s});
         p->hote.pressePapiers = puzzle9.join(QString());
         p->jeu.MnuColler_Click();
         QCOMPARE(p->dialogues.compte(Genre::Question), 1);
+        QCOMPARE(p->jeu.VmValeurs, u"1234"_s);
+
+        p->taper({u"1..."_s, u"...."_s, u"...."_s, u"...."_s});
+        p->jeu.MnuColler_Click();
+        QCOMPARE(p->dialogues.compte(Genre::QuestionAnnulable), 1);
         QCOMPARE(p->jeu.VmValeurs, u"1234"_s);
         QCOMPARE(p->valeurs(), u"1..............."_s);
 
         p->jeu.MnuStart_Click();
         QVERIFY(!p->jeu.menus.MnuColler);
-        p->dialogues.reponses.enqueue(true);
+        p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p->jeu.MnuColler_Click();
         QCOMPARE(p->jeu.VmValeurs, u"1234"_s);
         QCOMPARE(p->jeu.VgMode, Mode::Jeu);
