@@ -169,9 +169,19 @@ void Jeu::MnuColler_Click()
         return;
     // A text that is no grid changes nothing, and asks nothing.
     const GrilleCollee collee = lireGrilleCollee(hote().texteColle());
-    QString refus = collee.erreur;
-    if (refus.isEmpty())
-        piege(dialogues, u"FRMSudoku.MnuColler"_s, [&] { refus = refusDesDonnees(collee, atelier); });
+    if (!collee.erreur.isEmpty()) {
+        dialogues.message(collee.erreur);
+        return;
+    }
+    // A check that failed on an error (reported) pastes nothing either.
+    bool verifiee = false;
+    QString refus;
+    piege(dialogues, u"FRMSudoku.MnuColler"_s, [&] {
+        refus = refusDesDonnees(collee, atelier);
+        verifiee = true;
+    });
+    if (!verifiee)
+        return;
     if (!refus.isEmpty()) {
         dialogues.message(refus);
         return;
