@@ -72,7 +72,7 @@ protected:
         const qreal hauteur = zone.height() / m_colonnes;
         QFont police = font();
         police.setBold(false);
-        police.setPixelSize(std::max(4, static_cast<int>(hauteur)));
+        police.setPixelSize(std::max(4, qRound(hauteur)));
         peintre.setFont(police);
         for (qsizetype p = 0; p < m_notes.size(); ++p) {
             if (m_notes.at(p) == u' ')
