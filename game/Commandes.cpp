@@ -18,13 +18,13 @@ std::span<const EntreeMenu> entreesMenus()
     using G = EntreeMenu::Genre;
     static constexpr EntreeMenu entrees[] = {
         {G::Menu, u"MnuBase0", u"&Jeu", {}},
-        {G::Commande, u"MnuInit", u"&Grille vierge", {}, nullptr, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuInit", u"&Grille vierge", {}, &EtatMenus::MnuInit, &Jeu::MnuInit_Click},
         {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
         {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
         {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
         {G::Separateur, {}, {}, {}},
-        {G::Commande, u"MnuLoad", u"&Charger", {}, nullptr, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuLoad", u"&Charger", {}, &EtatMenus::MnuLoad, &Jeu::MnuLoad_Click},
         {G::Commande, u"MnuSave", u"&Sauver", {}, &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
@@ -71,6 +71,15 @@ void Jeu::SetMenus()
         menus.MnuScores = m != Mode::SansGrille && m != Mode::Saisie;
         menus.MnuAssist = m != Mode::SansGrille && !FRMHelp.visible;
         menus.MnuPartie = VgParties.size() - 1 > 0;
+        menus.MnuInit = true;
+        menus.MnuLoad = true;
+        if (resolutionEnCours()) {
+            // The board belongs to the solve until it ends.
+            for (bool EtatMenus::*commande : {&EtatMenus::MnuInit, &EtatMenus::MnuLoad, &EtatMenus::MnuStart,
+                                              &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart,
+                                              &EtatMenus::MnuReinit, &EtatMenus::MnuPartie})
+                menus.*commande = false;
+        }
     });
 }
 
@@ -152,8 +161,15 @@ void Jeu::MnuSave_Click()
 
 void Jeu::MnuQuit_Click()
 {
-    if (VgMode == Mode::SansGrille || dialogues.question(quitter))
-        hote().terminer();
+    if (VgMode != Mode::SansGrille && !dialogues.question(quitter))
+        return;
+    if (resolutionEnCours()) {
+        // The program ends once the solve, stopped, has ended.
+        m_quitterApres = true;
+        ArreterResolution();
+        return;
+    }
+    hote().terminer();
 }
 
 void Jeu::MnuAbout_Click()

@@ -6,12 +6,14 @@
 #include "engine/AtelierMoteur.h"
 
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 class Horloge;
 class Jeu;
+struct SuiviResolution;
 
 // The Windows virtual-key codes of the keys the game handles: the arrows.
 namespace Touche {
@@ -24,6 +26,8 @@ inline constexpr int Bas = 40;
 // The enabled state of the menu commands that SetMenus manages.
 struct EtatMenus
 {
+    bool MnuInit = true;
+    bool MnuLoad = true;
     bool MnuStart = true;
     bool MnuSolver = true;
     bool MnuSolveur2 = true;
@@ -73,6 +77,7 @@ class Jeu : public EtatJeu
 {
 public:
     Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote = nullptr);
+    ~Jeu();
 
     Horloge &horloge;
     Hote &hote() { return m_hote ? *m_hote : m_sansFenetre; }
@@ -138,7 +143,17 @@ public:
     void Tmr_Timer();
 
     // --- Automatic solving --------------------------------------------------
+    // The solves of the menu commands run on a copy of the board, through
+    // the windows' executer(): the board takes the copy's result when the
+    // solve ends, and stays as it was when the solve was stopped.  The
+    // silent solves (the start of play, the view of the solution) run here.
     void JeuAuto(bool VpReset = false, bool VpGuess = false);
+    // The solve in progress, for the progress dialog: its counts so far;
+    // null when none runs.  While one runs, the commands that would change
+    // the board are disabled, and the cells take no entry.
+    const SuiviResolution *resolutionEnCours() const { return m_suivi.get(); }
+    // "Arrêter": the solve ends before its next attempt.
+    void ArreterResolution();
 
     // --- Game files and best scores ----------------------------------------
     void JeuSave(Grille &grille);
@@ -158,6 +173,10 @@ public:
     void BtViewSolution_Relache();
 
 private:
+    void resoudreSurUneCopie(bool VpGuess);
+
     Hote *m_hote;
     Hote m_sansFenetre;
+    std::unique_ptr<SuiviResolution> m_suivi;
+    bool m_quitterApres = false;   // "&Quitter" was confirmed during a solve
 };
