@@ -364,6 +364,8 @@ void FRMSudoku::executer(const std::function<void()> &tache)
     QDialog dialogue(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
     dialogue.setObjectName(u"DlgResolution"_s);
     dialogue.setWindowTitle(u"Résolution en cours"_s);
+    // Wide enough for its title.
+    dialogue.setMinimumWidth(320);
     auto *texte = new QLabel(&dialogue);
     texte->setObjectName(u"LblProgression"_s);
     auto *arreter = new QPushButton(u"Arrêter"_s, &dialogue);
