@@ -333,11 +333,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             jeu.dialogues.message(messageRetourArriere(retours));
         if (resultat == 0) {
             jeu.VmResolu = true;
-            if (bilan.suppositions == 0)
-                bilan.message = u"Résolu sans supposition"_s;
-            else
-                bilan.message = u"Résolu avec "_s + QString::number(bilan.suppositions) + u" supposition(s), dont "_s
-                                + QString::number(bilan.erreurs) + u" erreur(s)"_s;
+            bilan.message = messageResolu(bilan.suppositions, bilan.erreurs);
             jeu.dialogues.message(bilan.message);
             // The last use of the working board.
             jeu.VmSolution = std::move(travail);
@@ -355,6 +351,14 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
 }
 
 } // namespace
+
+QString messageResolu(qint64 suppositions, qint64 erreurs)
+{
+    if (suppositions == 0)
+        return u"Résolu sans supposition"_s;
+    return u"Résolu avec "_s + QString::number(suppositions) + u" supposition(s), dont "_s + QString::number(erreurs)
+           + u" erreur(s)"_s;
+}
 
 QString messageRetourArriere(qint64 retours)
 {

@@ -44,6 +44,10 @@ struct SuiviResolution
     bool arretDemande() const { return arret.load(std::memory_order_relaxed) || echeance.hasExpired(); }
 };
 
+// The message of a solved board, its counts written in plain decimal
+// whatever their size.
+QString messageResolu(qint64 suppositions, qint64 erreurs);
+
 // The one box a solve shows after its backtracks: the plain text for one,
 // with their count for more.
 QString messageRetourArriere(qint64 retours);

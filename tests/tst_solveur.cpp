@@ -385,6 +385,9 @@ private Q_SLOTS:
         QCOMPARE(nombreSuppositions(pile), 40003);
         QCOMPARE(nombreErreurs(pile), 40002);
         QCOMPARE(messageRetourArriere(70000), retourArriere + u" (70000 fois)"_s);
+        QCOMPARE(messageResolu(nombreSuppositions(pile), nombreErreurs(pile)),
+                 u"Résolu avec 40003 supposition(s), dont 40002 erreur(s)"_s);
+        QCOMPARE(messageResolu(0, 0), u"Résolu sans supposition"_s);
     }
 
     // Givens that repeat a symbol in a row, column or box: insoluble at once,
