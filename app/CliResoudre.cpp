@@ -81,10 +81,10 @@ QString grilleFichier(const Grille &grille)
     return texte;
 }
 
-// What one line of a file came to.
+// What one line of a file came to, but its output line.
 struct LigneResolue
 {
-    QString sortie;          // the final board, a tab and the message, a line end
+    QString sortie;          // its output line, when it was solved on another thread
     QStringList erreurs;     // the error reports of the engine's traps
     qint16 resultat = 0;
     bool avecSuppositions = false;
@@ -105,7 +105,9 @@ public:
     {
     }
 
-    LigneResolue resoudre(const QString &ligne)
+    // Appends the line's output to `sortie`: the final board, a tab, the
+    // message and a line end.
+    LigneResolue resoudre(const QString &ligne, QString &sortie)
     {
         Grille anciennes;
         if (m_courant)
@@ -138,16 +140,18 @@ public:
         r.resultat = bilan.resultat;
         r.avecSuppositions = bilan.suppositions > 0;
         r.interrompue = bilan.interrompu;
+        // The board's characters are written in place.
         const Grille &finale = plateau.jeu.VmGrille;
-        r.sortie.resize(qsizetype(finale.size()) - 1);
-        char16_t *d = reinterpret_cast<char16_t *>(r.sortie.data());
+        const qsizetype avant = sortie.size();
+        sortie.resize(avant + qsizetype(finale.size()) - 1);
+        char16_t *d = reinterpret_cast<char16_t *>(sortie.data()) + avant;
         for (std::size_t i = 1; i < finale.size(); ++i) {
             const QString &v = finale[i]->ValeurSaisie();
             *d++ = v.isEmpty() ? u'.' : v.at(0).unicode();
         }
-        r.sortie += u'\t';
-        r.sortie += bilan.message;
-        r.sortie += u'\n';
+        sortie += u'\t';
+        sortie += bilan.message;
+        sortie += u'\n';
         return r;
     }
 
@@ -210,7 +214,7 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     QString bloc;
     bloc.reserve(1 << 16);
     // Lines are written in the file's order, whichever thread solved them.
-    const auto ecrire = [&](qsizetype k, LigneResolue &r) {
+    const auto ecrire = [&](qsizetype k, const LigneResolue &r) {
         for (const QString &m : std::as_const(r.erreurs))
             erreur << "Ligne " << k + 1 << " : " << m << '\n';
         if (r.interrompue)
@@ -225,7 +229,6 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
             ++nonResolues;
         }
         bloc += r.sortie;
-        r = LigneResolue{};
         if (bloc.size() > 1 << 15) {
             sortie.write(bloc.toUtf8());
             bloc.resize(0);
@@ -236,7 +239,7 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     if (fils <= 1) {
         SolveurLignes solveur(symboles, supposer, delai);
         for (qsizetype k = 0; k < lignes.size(); ++k) {
-            LigneResolue r = solveur.resoudre(lignes.at(k));
+            LigneResolue r = solveur.resoudre(lignes.at(k), bloc);
             ecrire(k, r);
         }
     } else {
@@ -255,7 +258,9 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
                     const qsizetype k = prochaine.fetch_add(1);
                     if (k >= lignes.size())
                         return;
-                    LigneResolue r = solveur.resoudre(lignes.at(k));
+                    QString sortie;
+                    LigneResolue r = solveur.resoudre(lignes.at(k), sortie);
+                    r.sortie = std::move(sortie);
                     {
                         const std::lock_guard<std::mutex> garde(verrou);
                         resultats[static_cast<std::size_t>(k)] = std::move(r);

@@ -36,9 +36,11 @@ bool valeurRepetee(const Grille &grille)
 
 // Two givens of the board hold the same symbol in a row, column or box: no
 // search can solve it.
-bool donneesRepetees(const Grille &grille)
+bool donneesRepetees(const Grille &grille, int n)
 {
-    std::vector<Candidats> vus(3 * grille.size());
+    // Units are numbered 1 to N: rows, then columns, then boxes.
+    const std::size_t unites = std::size_t(std::max(n, 0)) + 1;
+    std::vector<Candidats> vus(3 * unites);
     for (std::size_t i = 1; i < grille.size(); ++i) {
         if (!grille[i])
             continue;
@@ -48,10 +50,11 @@ bool donneesRepetees(const Grille &grille)
         const int p = c.positionValeur();
         if (p < 0)
             continue;
-        for (std::size_t u : {std::size_t(c.Ligne), grille.size() + c.Colonne, 2 * grille.size() + c.Carre}) {
-            // A board too short for its numbering is reported by the solve.
-            if (u >= vus.size())
-                continue;
+        // A cell numbered out of the board is reported by the solve.
+        const auto dedans = [n](qint16 numero) { return numero >= 1 && numero <= n; };
+        if (!dedans(c.Ligne) || !dedans(c.Colonne) || !dedans(c.Carre))
+            continue;
+        for (std::size_t u : {std::size_t(c.Ligne), unites + std::size_t(c.Colonne), 2 * unites + std::size_t(c.Carre)}) {
             if (vus[u].contient(p))
                 return true;
             vus[u].ajouter(p);
@@ -235,7 +238,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             avant = Grille(travail.size());
             GrilleCopy(jeu, travail, avant);
         }
-        const bool repetee = donneesRepetees(travail);
+        const bool repetee = donneesRepetees(travail, jeu.VmN);
         if (repetee)
             resultat = -1;
         while (!repetee) {
