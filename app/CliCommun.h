@@ -40,8 +40,9 @@ private:
 };
 
 // The console's dialogs: nothing is ever asked (a question is answered No,
-// an input box and a file dialog are cancelled, the game list closes without
-// a choice), and the boxes shown are kept as runs of one text and its count,
+// a question that may be cancelled is, and so are an input box, a file
+// dialog and the question whether to replace a file; the game list closes
+// without a choice), and the boxes shown are kept as runs of one text and its count,
 // so that a message repeated at every attempt of a long solve takes no more
 // room than one.
 class DialoguesConsole : public Dialogues
@@ -55,6 +56,11 @@ public:
 
     void message(const QString &texte, const QString &titre = titreApplication()) override;
     bool question(const QString &, const QString & = titreApplication()) override { return false; }
+    Reponse questionAnnulable(const QString &, const QString & = titreApplication()) override
+    {
+        return Reponse::Annuler;
+    }
+    bool remplacer(const QString &, const QString &) override { return false; }
     QString saisie(const QString &, const QString &, const QString &) override { return {}; }
     QString fichier(const QString &, const QString &, const QString &) override { return {}; }
     void parties(ModeleParties &) override {}

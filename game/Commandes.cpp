@@ -3,6 +3,8 @@
 #include "common/Erreur.h"
 #include "engine/Evaluation.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -11,6 +13,27 @@ const QString quitter = u"Etes-vous certain de vouloir quitter le jeu ?"_s;
 const QString certaines = u"Etes-vous certain de vouloir revenir aux seules cases certaines ?"_s;
 const QString recommencer = u"Etes-vous certain de vouloir recommencer ?"_s;
 const QString resoudre = u"La résolution entrainera la fin de la partie. Souhaitez-vous poursuivre ?"_s;
+const QString enregistrer = u"Enregistrer les modifications ?"_s;
+
+// Before a command that puts the board away: with something not yet in the
+// file, the player saves it first (Yes), lets it go (No) or stays (Cancel);
+// otherwise the command's own question.  True when the command may go on.
+bool laisserLaGrille(Jeu &jeu, const QString &question)
+{
+    if (jeu.VgMode == Mode::SansGrille)
+        return true;
+    if (!jeu.modificationsNonEnregistrees())
+        return jeu.dialogues.question(question);
+    switch (jeu.dialogues.questionAnnulable(enregistrer)) {
+    case Dialogues::Reponse::Oui:
+        return jeu.JeuSave(jeu.VmGrille);
+    case Dialogues::Reponse::Non:
+        return true;
+    case Dialogues::Reponse::Annuler:
+        break;
+    }
+    return false;
+}
 }
 
 std::span<const EntreeMenu> entreesMenus()
@@ -24,8 +47,9 @@ std::span<const EntreeMenu> entreesMenus()
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
         {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
         {G::Separateur, {}, {}, {}},
-        {G::Commande, u"MnuLoad", u"&Charger", {}, &EtatMenus::MnuLoad, &Jeu::MnuLoad_Click},
-        {G::Commande, u"MnuSave", u"&Sauver", {}, &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
+        {G::Commande, u"MnuLoad", u"&Charger", u"Ctrl+O", &EtatMenus::MnuLoad, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuSave", u"&Sauver", u"Ctrl+S", &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
+        {G::Recents, u"MnuRecents", u"Fichiers &récents", {}, &EtatMenus::MnuRecents},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
         {G::Menu, u"MnuBase1", u"&?", {}},
@@ -71,13 +95,15 @@ void Jeu::SetMenus()
         menus.MnuScores = m != Mode::SansGrille && m != Mode::Saisie;
         menus.MnuAssist = m != Mode::SansGrille && !FRMHelp.visible;
         menus.MnuPartie = VgParties.size() - 1 > 0;
+        menus.MnuRecents = !recents.liste().isEmpty();
         menus.MnuInit = true;
         menus.MnuLoad = true;
         if (resolutionEnCours()) {
             // The board belongs to the solve until it ends.
-            for (bool EtatMenus::*commande : {&EtatMenus::MnuInit, &EtatMenus::MnuLoad, &EtatMenus::MnuStart,
-                                              &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart,
-                                              &EtatMenus::MnuReinit, &EtatMenus::MnuPartie})
+            for (bool EtatMenus::*commande :
+                 {&EtatMenus::MnuInit, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents, &EtatMenus::MnuStart,
+                  &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
+                  &EtatMenus::MnuPartie})
                 menus.*commande = false;
         }
     });
@@ -114,7 +140,7 @@ void Jeu::JeuReinit(bool VpCertaines)
 
 void Jeu::MnuInit_Click()
 {
-    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
+    if (!laisserLaGrille(*this, abandonner))
         return;
     QString symboles;
     JeuVierge(symboles);
@@ -149,19 +175,40 @@ void Jeu::MnuPartie_Click()
 
 void Jeu::MnuLoad_Click()
 {
-    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
+    if (!laisserLaGrille(*this, abandonner))
         return;
     JeuLoad(QString());
+}
+
+void Jeu::MnuRecent_Click(int position)
+{
+    const QStringList liste = recents.liste();
+    if (position < 0 || position >= liste.size())
+        return;
+    const QString chemin = liste.at(position);
+    // A file gone since is reported as any load would, before the board is
+    // put at stake, and leaves the list.
+    if (!QFileInfo::exists(chemin)) {
+        JeuLoad(chemin);
+        recents.retirer(chemin);
+        SetMenus();
+        return;
+    }
+    if (!laisserLaGrille(*this, abandonner))
+        return;
+    JeuLoad(chemin);
+    SetMenus();
 }
 
 void Jeu::MnuSave_Click()
 {
     JeuSave(VmGrille);
+    SetMenus();
 }
 
 void Jeu::MnuQuit_Click()
 {
-    if (VgMode != Mode::SansGrille && !dialogues.question(quitter))
+    if (!laisserLaGrille(*this, quitter))
         return;
     if (resolutionEnCours()) {
         // The program ends once the solve, stopped, has ended.

@@ -136,6 +136,8 @@ private Q_SLOTS:
         const QString etatsAvant = etats(p.jeu);
         p.dialogues.reponses.enqueue(true);   // solve
         p.dialogues.reponses.enqueue(true);   // quit, when asked
+        // Quit without saving, when asked whether to save first.
+        p.dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p.jeu.MnuSolveur2_Click();
 
         QVERIFY(hote.suiviPendant);
