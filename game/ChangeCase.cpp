@@ -77,6 +77,11 @@ void Jeu::TxtCase_Change(qint16 Index, const QString &texte)
 {
     if (Index < 1 || static_cast<std::size_t>(Index) >= TxtCase.size())
         return;
+    if (resolutionEnCours()) {
+        // The board belongs to the solve: the box shows its cell again.
+        Affiche();
+        return;
+    }
     TxtCase[static_cast<std::size_t>(Index)].texte = texte;
     ChangeCase(Index);
 }

@@ -42,13 +42,13 @@ std::span<const EntreeMenu> entreesMenus()
     using G = EntreeMenu::Genre;
     static constexpr EntreeMenu entrees[] = {
         {G::Menu, u"MnuBase0", u"&Jeu", {}},
-        {G::Commande, u"MnuInit", u"&Grille vierge", {}, nullptr, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuInit", u"&Grille vierge", {}, &EtatMenus::MnuInit, &Jeu::MnuInit_Click},
         {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
         {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
         {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
         {G::Separateur, {}, {}, {}},
-        {G::Commande, u"MnuLoad", u"&Charger", u"Ctrl+O", nullptr, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuLoad", u"&Charger", u"Ctrl+O", &EtatMenus::MnuLoad, &Jeu::MnuLoad_Click},
         {G::Commande, u"MnuSave", u"&Sauver", u"Ctrl+S", &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
         {G::Recents, u"MnuRecents", u"Fichiers &récents", {}, &EtatMenus::MnuRecents},
         {G::Separateur, {}, {}, {}},
@@ -116,6 +116,16 @@ void Jeu::SetMenus()
         menus.MnuNotesCoche = modeNotes;
         menus.MnuNotesVoisinesCoche = notesVoisinesEffacees;
         menus.MnuRecents = !recents.liste().isEmpty();
+        menus.MnuInit = true;
+        menus.MnuLoad = true;
+        if (resolutionEnCours()) {
+            // The board belongs to the solve until it ends.
+            for (bool EtatMenus::*commande :
+                 {&EtatMenus::MnuInit, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents, &EtatMenus::MnuStart,
+                  &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
+                  &EtatMenus::MnuPartie})
+                menus.*commande = false;
+        }
     });
 }
 
@@ -255,8 +265,15 @@ void Jeu::MnuSave_Click()
 
 void Jeu::MnuQuit_Click()
 {
-    if (laisserLaGrille(*this, quitter))
-        hote().terminer();
+    if (!laisserLaGrille(*this, quitter))
+        return;
+    if (resolutionEnCours()) {
+        // The program ends once the solve, stopped, has ended.
+        m_quitterApres = true;
+        ArreterResolution();
+        return;
+    }
+    hote().terminer();
 }
 
 void Jeu::MnuAbout_Click()

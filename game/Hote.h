@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // What the game asks of the windows that show it.  The main window implements
 // it; without windows (tests, the console program) every request does nothing.
@@ -18,6 +19,11 @@ public:
     virtual void donnerFocus(qint16 /*index*/) {}
     // Lets the windows paint (processes the pending events).
     virtual void laisserPeindre() {}
+    // Runs a long task of the game away from the windows' thread and returns
+    // when it has ended; meanwhile the windows handle their events and show
+    // its progress.  The task touches nothing the windows read.  Without
+    // windows it runs at once.
+    virtual void executer(const std::function<void()> &tache) { tache(); }
     // A long task starts or ends: the busy cursor.
     virtual void occupe(bool /*oui*/) {}
     // The model changed what the windows show: draw it again.

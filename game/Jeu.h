@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,6 +17,7 @@
 class Horloge;
 class Jeu;
 struct GrilleCollee;
+struct SuiviResolution;
 
 // The Windows virtual-key codes of the keys the game handles: the arrows.
 namespace Touche {
@@ -30,6 +32,8 @@ inline constexpr int Suppr = 46;      // Delete
 // The enabled state of the menu commands that SetMenus manages.
 struct EtatMenus
 {
+    bool MnuInit = true;
+    bool MnuLoad = true;
     bool MnuStart = true;
     bool MnuSolver = true;
     bool MnuSolveur2 = true;
@@ -94,6 +98,7 @@ class Jeu : public EtatJeu
 {
 public:
     Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote = nullptr);
+    ~Jeu();
 
     Horloge &horloge;
     Hote &hote() { return m_hote ? *m_hote : m_sansFenetre; }
@@ -200,7 +205,17 @@ public:
     void Tmr_Timer();
 
     // --- Automatic solving --------------------------------------------------
+    // The solves of the menu commands run on a copy of the board, through
+    // the windows' executer(): the board takes the copy's result when the
+    // solve ends, and stays as it was when the solve was stopped.  The
+    // silent solves (the start of play, the view of the solution) run here.
     void JeuAuto(bool VpReset = false, bool VpGuess = false);
+    // The solve in progress, for the progress dialog: its counts so far;
+    // null when none runs.  While one runs, the commands that would change
+    // the board are disabled, and the cells take no entry.
+    const SuiviResolution *resolutionEnCours() const { return m_suivi.get(); }
+    // "Arrêter": the solve ends before its next attempt.
+    void ArreterResolution();
 
     // --- Game files and best scores ----------------------------------------
     // True when the file was written.
@@ -234,6 +249,7 @@ private:
     // Writes a typed value into a cell and evaluates the board as the mode
     // wants; a value that completes the board in play ends the game.
     void entrerValeur(ClsPos &cellule, const QString &texte);
+    void resoudreSurUneCopie(bool VpGuess);
     // After a load or a save: the file and the game in progress are as the
     // game file holds them.  After another stored game came on the board:
     // the game in progress is.
@@ -253,4 +269,6 @@ private:
 
     Hote *m_hote;
     Hote m_sansFenetre;
+    std::unique_ptr<SuiviResolution> m_suivi;
+    bool m_quitterApres = false;   // "&Quitter" was confirmed during a solve
 };

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -382,6 +384,59 @@ private Q_SLOTS:
         QVERIFY(fenetre->isVisible());
         QCOMPARE(dialogues->vus.size(), 1);
         QCOMPARE(dialogues->vus.first().texte, u"Etes-vous certain de vouloir quitter le jeu ?"_s);
+    }
+
+    // A long solve runs away from the window's thread: its progress dialog
+    // comes, the menus that would change the board are disabled meanwhile,
+    // and "Arrêter" ends it with the board as it was.
+    void resolutionArretee()
+    {
+        // A sparse 16×16 grid whose search lasts far longer than a test.
+        const QStringList lignes{
+            u"...8.5.....9...."_s, u"...1.......B...."_s, u"...3.....6...8.."_s, u"..A.G.....2.9..."_s,
+            u"3.......F.G....."_s, u"19..D...6....7.."_s, u"5C............F9"_s, u"....9...E......."_s,
+            u".1.....A....G..."_s, u".A..5....E....13"_s, u"...B..........56"_s, u"..8....3.....D.2"_s,
+            u"..5......F.G.2D."_s, u"...............E"_s, u"...AB..1........"_s, u"..........D.5..."_s};
+        nouvelleGrille(u"123456789ABCDEFG"_s);
+        const QList<QLineEdit *> boites = cases();
+        QCOMPARE(boites.size(), 256);
+        for (int i = 0; i < 256; ++i) {
+            const QChar c = lignes.at(i / 16).at(i % 16);
+            if (c != u'.')
+                QTest::keyClicks(fenetre->caseTexte(qint16(i + 1)), QString(c));
+        }
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        const auto valeurs = [&] {
+            QString t;
+            for (std::size_t i = 1; i < jeu->VmGrille.size(); ++i)
+                t += jeu->VmGrille[i]->ValeurSaisie().isEmpty() ? u"."_s : jeu->VmGrille[i]->ValeurSaisie();
+            return t;
+        };
+        QCOMPARE(valeurs(), lignes.join(QString()));
+
+        bool vu = false;
+        bool chargerActif = true;
+        QTimer guet;
+        guet.setInterval(50);
+        connect(&guet, &QTimer::timeout, this, [&] {
+            auto *dialogue = fenetre->findChild<QDialog *>(u"DlgResolution"_s);
+            if (vu || !dialogue || !dialogue->isVisible())
+                return;
+            vu = true;
+            chargerActif = fenetre->commande(u"MnuLoad"_s)->isEnabled();
+            QTest::mouseClick(dialogue->findChild<QPushButton *>(u"BtArreter"_s), Qt::LeftButton);
+        });
+        guet.start();
+        dialogues->vider();
+        dialogues->reponses.enqueue(true);
+        fenetre->commande(u"MnuSolveur2"_s)->trigger();
+        guet.stop();
+        QVERIFY(vu);
+        QVERIFY(!chargerActif);
+        QCOMPARE(dialogues->messages(), QStringList{u"Résolution interrompue"_s});
+        QCOMPARE(valeurs(), lignes.join(QString()));
+        QVERIFY(fenetre->commande(u"MnuLoad"_s)->isEnabled());
+        QVERIFY(!fenetre->findChild<QDialog *>(u"DlgResolution"_s));
     }
 };
 

@@ -1,9 +1,14 @@
 #include "ui/FRMSudoku.h"
 
+#include "engine/Resolution.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +16,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -460,6 +468,62 @@ void FRMSudoku::donnerFocus(qint16 index)
 {
     if (QLineEdit *boite = caseTexte(index))
         boite->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMSudoku::executer(const std::function<void()> &tache)
+{
+    QEventLoop boucle;
+    QDialog dialogue(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    dialogue.setObjectName(u"DlgResolution"_s);
+    dialogue.setWindowTitle(u"Résolution en cours"_s);
+    // Wide enough for its title.
+    dialogue.setMinimumWidth(320);
+    auto *texte = new QLabel(&dialogue);
+    texte->setObjectName(u"LblProgression"_s);
+    auto *arreter = new QPushButton(u"Arrêter"_s, &dialogue);
+    arreter->setObjectName(u"BtArreter"_s);
+    auto *disposition = new QVBoxLayout(&dialogue);
+    disposition->addWidget(texte);
+    disposition->addWidget(arreter, 0, Qt::AlignRight);
+    const auto demanderArret = [&] {
+        m_jeu.ArreterResolution();
+        arreter->setEnabled(false);
+    };
+    connect(arreter, &QPushButton::clicked, &dialogue, demanderArret);
+    // Escape and the close button stop the solve too; the dialog closes
+    // only when the solve has ended.
+    connect(&dialogue, &QDialog::rejected, &dialogue, [&] {
+        demanderArret();
+        dialogue.show();
+    });
+
+    QElapsedTimer temps;
+    temps.start();
+    const auto montrerProgression = [&] {
+        const SuiviResolution *suivi = m_jeu.resolutionEnCours();
+        if (!suivi)
+            return;
+        texte->setText(u"Suppositions : %1\nErreurs : %2\nRetours arrière : %3\nTemps écoulé : %4 s"_s
+                           .arg(suivi->suppositions.load())
+                           .arg(suivi->erreurs.load())
+                           .arg(suivi->retoursArriere.load())
+                           .arg(temps.elapsed() / 1000));
+    };
+    QTimer progression;
+    progression.setInterval(200);
+    connect(&progression, &QTimer::timeout, &dialogue, montrerProgression);
+    QTimer::singleShot(500, &dialogue, [&] {
+        montrerProgression();
+        dialogue.show();
+        progression.start();
+    });
+
+    std::thread fil([&] {
+        tache();
+        QMetaObject::invokeMethod(&boucle, [&boucle] { boucle.quit(); }, Qt::QueuedConnection);
+    });
+    boucle.exec();
+    fil.join();
 }
 
 void FRMSudoku::laisserPeindre()

@@ -33,6 +33,10 @@ public:
     // Hote
     void AlwaysOnTop(Fenetre fenetre, bool dessus) override;
     void donnerFocus(qint16 index) override;
+    // Runs the task on a thread of its own, handling the events meanwhile;
+    // after half a second a dialog shows the solve's progress, with
+    // "Arrêter".
+    void executer(const std::function<void()> &tache) override;
     void laisserPeindre() override;
     void occupe(bool oui) override;
     void redessiner() override;
