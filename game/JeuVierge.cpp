@@ -90,6 +90,8 @@ void Jeu::JeuVierge(QString &VpValeurs)
         VmResolu = false;
         VmSolution.clear();
         construireGrille(*this, VpValeurs);
+        notes.assign(static_cast<std::size_t>(nbCases) + 1, Candidats{});
+        historique.vider();
 
         TxtCase.assign(static_cast<std::size_t>(nbCases) + 1, TxtCase.front());
 
