@@ -1,6 +1,7 @@
 #include "game/Jeu.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
+#include "engine/CompteurSolutions.h"
 #include "engine/Evaluation.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,6 +12,26 @@ const QString quitter = u"Etes-vous certain de vouloir quitter le jeu ?"_s;
 const QString certaines = u"Etes-vous certain de vouloir revenir aux seules cases certaines ?"_s;
 const QString recommencer = u"Etes-vous certain de vouloir recommencer ?"_s;
 const QString resoudre = u"La résolution entrainera la fin de la partie. Souhaitez-vous poursuivre ?"_s;
+const QString sansSolution = u"Cette grille n'a pas de solution."_s;
+const QString plusieursSolutions = u"Cette grille a plusieurs solutions. Débuter quand même ?"_s;
+
+// The number of solutions of the values typed on the board, up to two; -1
+// for a board too large for the counter.  A value that is none of the
+// symbols belongs to no solution.
+int solutionsDe(const Jeu &jeu)
+{
+    if (jeu.VmN < 1 || jeu.VmN > 64)
+        return -1;
+    std::vector<int> cases;
+    cases.reserve(jeu.VmGrille.size());
+    for (std::size_t i = 1; i < jeu.VmGrille.size(); ++i) {
+        const ClsPos &c = *jeu.VmGrille[i];
+        if (!c.ValeurSaisie().isEmpty() && c.positionValeur() < 0)
+            return 0;
+        cases.push_back(c.ValeurSaisie().isEmpty() ? -1 : c.positionValeur());
+    }
+    return CompteurSolutions(jeu.VmN).compter(cases, 2);
+}
 }
 
 std::span<const EntreeMenu> entreesMenus()
@@ -115,6 +136,15 @@ void Jeu::MnuInit_Click()
 
 void Jeu::MnuStart_Click()
 {
+    // Only the typed grid is checked: a grid of a game file or a generated
+    // one starts as it is.
+    const int solutions = solutionsDe(*this);
+    if (solutions == 0) {
+        dialogues.message(sansSolution);
+        return;
+    }
+    if (solutions >= 2 && !dialogues.question(plusieursSolutions))
+        return;
     JeuStart();
 }
 
