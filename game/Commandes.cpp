@@ -40,6 +40,8 @@ std::span<const EntreeMenu> entreesMenus()
     static constexpr EntreeMenu entrees[] = {
         {G::Menu, u"MnuBase0", u"&Jeu", {}},
         {G::Commande, u"MnuInit", u"&Grille vierge", {}, nullptr, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuNouvellePartie", u"&Nouvelle partie...", u"Ctrl+N", nullptr,
+         &Jeu::MnuNouvellePartie_Click},
         {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
         {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},

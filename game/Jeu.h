@@ -3,10 +3,13 @@
 #include "game/CaseAffichage.h"
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
+#include "common/Dialogues.h"
 #include "engine/AtelierMoteur.h"
 
+#include <QRandomGenerator>
 #include <QStringView>
 #include <optional>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -131,6 +134,16 @@ public:
     void MnuSolver_Click();
     void MnuSolveur2_Click();
     void MnuScores_Click();
+    // "&Nouvelle partie...": a generated grid of the size and level chosen,
+    // in play at once.
+    void MnuNouvellePartie_Click();
+    // What the new-game dialog last chose: it opens on it again.
+    ChoixNouvellePartie choixNouvellePartie;
+    // The level of the generated grid in play, as the status line shows it;
+    // empty for any other grid.
+    QString niveauPartie;
+    // The seeds of the generated grids.  A test seeds it to know the grid.
+    std::mt19937_64 graines{QRandomGenerator::system()->generate64()};
 
     // --- Status line and stopwatch ----------------------------------------
     void SetInfos();

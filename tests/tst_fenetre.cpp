@@ -66,15 +66,17 @@ private Q_SLOTS:
             titres << a->text();
             for (QAction *c : a->menu()->actions()) {
                 titres << (c->isSeparator() ? u"-"_s : c->text());
-                QVERIFY(c->shortcut().isEmpty());
+                // One command has a shortcut key.
+                QCOMPARE(c->shortcut(), c->objectName() == u"MnuNouvellePartie"_s
+                                            ? QKeySequence(Qt::CTRL | Qt::Key_N) : QKeySequence());
             }
         }
-        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Débuter"_s, u"&Recommencer"_s,
+        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
                                       u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
                                       u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
-        for (const QString &nom : {u"MnuInit"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
+        for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
             QVERIFY(fenetre->commande(nom)->isEnabled());
         for (const QString &nom : {u"MnuStart"_s, u"MnuSave"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuPartie"_s})
             QVERIFY(!fenetre->commande(nom)->isEnabled());
@@ -155,13 +157,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init Start Restart Reinit Partie, Load Save, Quit | About, Assist
-        // Solver Solveur2, Scores.
-        QTest::newRow("sans grille") << 0 << u"10000 10 1|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"11000 11 1|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"10110 11 1|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"10110 11 1|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"10110 11 1|1 000 1"_s;
+        // Init NouvellePartie Start Restart Reinit Partie, Load Save, Quit |
+        // About, Assist Solver Solveur2, Scores.
+        QTest::newRow("sans grille") << 0 << u"110000 10 1|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 11 1|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 11 1|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 11 1|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 11 1|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -193,7 +195,7 @@ private Q_SLOTS:
                 etats += c->isEnabled() ? u'1' : u'0';
             }
         }
-        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
+        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
                                     u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuBase1"_s,
                                     u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));

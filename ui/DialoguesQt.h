@@ -19,6 +19,8 @@ public:
     QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) override;
     void parties(ModeleParties &modele) override;
     void aPropos() override;
+    bool nouvellePartie(ChoixNouvellePartie &choix) override;
+    bool travailLong(const QString &texte, const Travail &travail) override;
 
     std::function<void(ModeleParties &)> montrerParties;
     std::function<void()> montrerAPropos;
