@@ -35,6 +35,8 @@ FRMNouvellePartie::FRMNouvellePartie(const ChoixNouvellePartie &choix, QWidget *
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(formulaire);
     colonne->addWidget(boutons);
+    // Room for the title in the title bar.
+    setMinimumWidth(280);
 }
 
 void FRMNouvellePartie::lire(ChoixNouvellePartie &choix) const
