@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <stdexcept>
 
 std::uint64_t tirer(std::mt19937_64 &alea, std::uint64_t borne)
@@ -170,7 +171,7 @@ int CompteurSolutions::choisirCase(const Etat &e) const
 
 void CompteurSolutions::chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution)
 {
-    if (!propager(etat(profondeur)))
+    if (--m_budget < 0 || !propager(etat(profondeur)))
         return;
     const Etat &e = m_pile[profondeur];
     if (e.restantes == 0) {
@@ -179,7 +180,8 @@ void CompteurSolutions::chercher(std::size_t profondeur, int limite, int &trouve
         return;
     }
     const int i = choisirCase(e);
-    for (std::uint64_t m = e.candidats[static_cast<std::size_t>(i)]; m && trouvees < limite; m &= m - 1) {
+    for (std::uint64_t m = e.candidats[static_cast<std::size_t>(i)]; m && trouvees < limite && m_budget >= 0;
+         m &= m - 1) {
         Etat &suivant = etat(profondeur + 1);
         const Etat &courant = m_pile[profondeur];   // etat() may have moved the pile
         suivant.candidats = courant.candidats;
@@ -194,12 +196,27 @@ void CompteurSolutions::chercher(std::size_t profondeur, int limite, int &trouve
 
 int CompteurSolutions::compter(const std::vector<int> &cases, int limite, std::vector<int> *solution)
 {
+    m_budget = std::numeric_limits<std::int64_t>::max();
     if (!initialiser(etat(0), cases)) {
         m_aPlacer.clear();
         return 0;
     }
     int trouvees = 0;
     chercher(0, limite, trouvees, solution);
+    return trouvees;
+}
+
+int CompteurSolutions::compter(const std::vector<int> &cases, int limite, std::int64_t budget)
+{
+    if (!initialiser(etat(0), cases)) {
+        m_aPlacer.clear();
+        m_budget = 0;
+        return 0;
+    }
+    m_budget = budget;
+    int trouvees = 0;
+    chercher(0, limite, trouvees, nullptr);
+    m_aPlacer.clear();
     return trouvees;
 }
 

@@ -34,6 +34,11 @@ public:
     // whose givens repeat a symbol in a unit has none.  When `solution` is
     // given and some solution exists, it receives the first one found.
     int compter(const std::vector<int> &cases, int limite = 2, std::vector<int> *solution = nullptr);
+    // The same, giving up once the search has visited `budget` nodes: the
+    // count is then what was found so far, and abandonne() is true until
+    // the next search.
+    int compter(const std::vector<int> &cases, int limite, std::int64_t budget);
+    bool abandonne() const { return m_budget < 0; }
 
     // Whether the naked and hidden singles alone fill the grid from `cases`
     // (which then has exactly one solution).
@@ -69,4 +74,5 @@ private:
     std::vector<int> m_debutVoisins;  // into m_voisins, n² + 1 entries
     std::vector<Etat> m_pile;         // one state per depth, kept from one search to the next
     std::vector<int> m_aPlacer;       // naked singles waiting to be placed
+    std::int64_t m_budget = 0;        // nodes left to the search; below 0 once it gave up
 };

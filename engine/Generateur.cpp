@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+// The nodes a proof of uniqueness may take while givens are removed.
+constexpr std::int64_t BudgetUnicite = 2000;
+}
+
 Generateur::Generateur(const Symboles &symboles, std::uint64_t graine)
     : m_compteur(symboles.n()), m_noteur(symboles), m_alea(graine)
 {
@@ -41,8 +46,11 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
         grille[static_cast<std::size_t>(i)] = -1;
         if (symetrique)
             grille[static_cast<std::size_t>(miroir)] = -1;
-        const bool garde = niveau == Niveau::Facile ? m_compteur.resoluParSingletons(grille)
-                                                    : m_compteur.compter(grille, 2) == 1;
+        // A count that wanders too long proves nothing: the given stays.
+        // Near the minimum, large boards would otherwise take hours.
+        const bool garde = niveau == Niveau::Facile
+                               ? m_compteur.resoluParSingletons(grille)
+                               : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne();
         if (!garde) {
             grille[static_cast<std::size_t>(i)] = solution[static_cast<std::size_t>(i)];
             grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];
