@@ -33,6 +33,11 @@ CompteurSolutions::CompteurSolutions(int n) : m_n(n), m_nbCases(n * n)
             const int c = (u % racine) * racine + k % racine;
             m_unites[static_cast<std::size_t>((2 * n + u) * n + k)] = l * n + c;          // box u
         }
+    m_unitesDeCase.resize(static_cast<std::size_t>(3 * m_nbCases));
+    for (int u = 0; u < 3 * n; ++u)
+        for (int k = 0; k < n; ++k)
+            m_unitesDeCase[static_cast<std::size_t>(3 * m_unites[static_cast<std::size_t>(u * n + k)] + u / n)] = u;
+    m_estSale.assign(static_cast<std::size_t>(3 * n), 0);
     m_debutVoisins.push_back(0);
     for (int i = 0; i < m_nbCases; ++i) {
         const int l = i / n, c = i % n;
@@ -61,6 +66,11 @@ bool CompteurSolutions::initialiser(Etat &e, const std::vector<int> &cases)
     e.valeurs.assign(static_cast<std::size_t>(m_nbCases), std::int8_t(-1));
     e.restantes = m_nbCases;
     m_aPlacer.clear();
+    oublierSales();
+    for (int u = 0; u < 3 * m_n; ++u) {
+        m_estSale[static_cast<std::size_t>(u)] = 1;
+        m_sales.push_back(u);
+    }
     for (int i = 0; i < m_nbCases; ++i) {
         const int p = cases[static_cast<std::size_t>(i)];
         if (p < 0)
@@ -77,6 +87,7 @@ bool CompteurSolutions::placer(Etat &e, int cellule, int position)
     e.valeurs[static_cast<std::size_t>(cellule)] = static_cast<std::int8_t>(position);
     e.candidats[static_cast<std::size_t>(cellule)] = bit;
     --e.restantes;
+    salir(cellule);
     const int fin = m_debutVoisins[static_cast<std::size_t>(cellule) + 1];
     for (int k = m_debutVoisins[static_cast<std::size_t>(cellule)]; k < fin; ++k) {
         const int v = m_voisins[static_cast<std::size_t>(k)];
@@ -88,6 +99,7 @@ bool CompteurSolutions::placer(Etat &e, int cellule, int position)
         c &= ~bit;
         if (!c)
             return false;
+        salir(v);
         if (!(c & (c - 1)))
             m_aPlacer.push_back(v);
     }
@@ -96,59 +108,57 @@ bool CompteurSolutions::placer(Etat &e, int cellule, int position)
 
 bool CompteurSolutions::propager(Etat &e)
 {
+    const auto echec = [&] {
+        m_aPlacer.clear();
+        oublierSales();
+        return false;
+    };
     for (;;) {
         while (!m_aPlacer.empty()) {
             const int i = m_aPlacer.back();
             m_aPlacer.pop_back();
             if (e.valeurs[static_cast<std::size_t>(i)] >= 0)
                 continue;
-            if (!placer(e, i, std::countr_zero(e.candidats[static_cast<std::size_t>(i)]))) {
-                m_aPlacer.clear();
-                return false;
+            if (!placer(e, i, std::countr_zero(e.candidats[static_cast<std::size_t>(i)])))
+                return echec();
+        }
+        if (e.restantes == 0 || m_sales.empty()) {
+            oublierSales();
+            return true;
+        }
+        // Hidden singles of one unit: the symbols that exactly one of its
+        // empty cells can take.
+        const int u = m_sales.back();
+        m_sales.pop_back();
+        m_estSale[static_cast<std::size_t>(u)] = 0;
+        const int *unite = &m_unites[static_cast<std::size_t>(u * m_n)];
+        std::uint64_t une = 0, plusieurs = 0, remplis = 0;
+        for (int k = 0; k < m_n; ++k) {
+            const std::size_t i = static_cast<std::size_t>(unite[k]);
+            const std::uint64_t c = e.candidats[i];
+            if (e.valeurs[i] >= 0)
+                remplis |= c;
+            else {
+                plusieurs |= une & c;
+                une |= c;
             }
         }
-        if (e.restantes == 0)
-            return true;
-        // Hidden singles: per unit, the symbols that exactly one empty cell
-        // can take.
-        bool place = false;
-        for (int u = 0; u < 3 * m_n; ++u) {
-            const int *unite = &m_unites[static_cast<std::size_t>(u * m_n)];
-            std::uint64_t une = 0, plusieurs = 0, remplis = 0;
-            for (int k = 0; k < m_n; ++k) {
+        if ((une | remplis) != m_tous)
+            return echec();
+        for (std::uint64_t seules = une & ~plusieurs & ~remplis; seules; seules &= seules - 1) {
+            const int p = std::countr_zero(seules);
+            const std::uint64_t bit = std::uint64_t(1) << p;
+            int ou = -1;
+            for (int k = 0; k < m_n && ou < 0; ++k) {
                 const std::size_t i = static_cast<std::size_t>(unite[k]);
-                const std::uint64_t c = e.candidats[i];
-                if (e.valeurs[i] >= 0)
-                    remplis |= c;
-                else {
-                    plusieurs |= une & c;
-                    une |= c;
-                }
+                if (e.valeurs[i] < 0 && (e.candidats[i] & bit))
+                    ou = unite[k];
             }
-            if ((une | remplis) != m_tous) {
-                m_aPlacer.clear();
-                return false;
-            }
-            for (std::uint64_t seules = une & ~plusieurs & ~remplis; seules; seules &= seules - 1) {
-                const int p = std::countr_zero(seules);
-                const std::uint64_t bit = std::uint64_t(1) << p;
-                int ou = -1;
-                for (int k = 0; k < m_n && ou < 0; ++k) {
-                    const std::size_t i = static_cast<std::size_t>(unite[k]);
-                    if (e.valeurs[i] < 0 && (e.candidats[i] & bit))
-                        ou = unite[k];
-                }
-                // Placing an earlier symbol of this unit may have taken its
-                // only place.
-                if (ou < 0 || !placer(e, ou, p)) {
-                    m_aPlacer.clear();
-                    return false;
-                }
-                place = true;
-            }
+            // Placing an earlier symbol of this unit may have taken its
+            // only place.
+            if (ou < 0 || !placer(e, ou, p))
+                return echec();
         }
-        if (!place && m_aPlacer.empty())
-            return true;
     }
 }
 
@@ -189,8 +199,10 @@ void CompteurSolutions::chercher(std::size_t profondeur, int limite, int &trouve
         suivant.restantes = courant.restantes;
         if (placer(suivant, i, std::countr_zero(m)))
             chercher(profondeur + 1, limite, trouvees, solution);
-        else
+        else {
             m_aPlacer.clear();
+            oublierSales();
+        }
     }
 }
 
@@ -199,6 +211,7 @@ int CompteurSolutions::compter(const std::vector<int> &cases, int limite, std::v
     m_budget = std::numeric_limits<std::int64_t>::max();
     if (!initialiser(etat(0), cases)) {
         m_aPlacer.clear();
+        oublierSales();
         return 0;
     }
     int trouvees = 0;
@@ -210,6 +223,7 @@ int CompteurSolutions::compter(const std::vector<int> &cases, int limite, std::i
 {
     if (!initialiser(etat(0), cases)) {
         m_aPlacer.clear();
+        oublierSales();
         m_budget = 0;
         return 0;
     }
@@ -225,6 +239,7 @@ bool CompteurSolutions::resoluParSingletons(const std::vector<int> &cases)
     Etat &e = etat(0);
     if (!initialiser(e, cases)) {
         m_aPlacer.clear();
+        oublierSales();
         return false;
     }
     return propager(e) && e.restantes == 0;
@@ -252,8 +267,10 @@ bool CompteurSolutions::chercherAuHasard(std::size_t profondeur, std::mt19937_64
         if (placer(suivant, i, ordre[k])) {
             if (chercherAuHasard(profondeur + 1, alea, budget))
                 return true;
-        } else
+        } else {
             m_aPlacer.clear();
+            oublierSales();
+        }
     }
     return false;
 }
@@ -262,6 +279,7 @@ bool CompteurSolutions::remplirAuHasard(std::vector<int> &cases, std::mt19937_64
 {
     if (!initialiser(etat(0), cases)) {
         m_aPlacer.clear();
+        oublierSales();
         return false;
     }
     std::size_t profondeur = 0;

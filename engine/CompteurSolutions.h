@@ -74,5 +74,26 @@ private:
     std::vector<int> m_debutVoisins;  // into m_voisins, n² + 1 entries
     std::vector<Etat> m_pile;         // one state per depth, kept from one search to the next
     std::vector<int> m_aPlacer;       // naked singles waiting to be placed
+    std::vector<int> m_unitesDeCase;  // the row, column and box of each cell
+    // The units where a cell lost candidates since their hidden singles were
+    // last looked for: only those can have new ones.
+    std::vector<int> m_sales;
+    std::vector<char> m_estSale;      // by unit
+    void salir(int cellule)
+    {
+        for (int k = 0; k < 3; ++k) {
+            const int u = m_unitesDeCase[static_cast<std::size_t>(3 * cellule + k)];
+            if (!m_estSale[static_cast<std::size_t>(u)]) {
+                m_estSale[static_cast<std::size_t>(u)] = 1;
+                m_sales.push_back(u);
+            }
+        }
+    }
+    void oublierSales()
+    {
+        for (const int u : m_sales)
+            m_estSale[static_cast<std::size_t>(u)] = 0;
+        m_sales.clear();
+    }
     std::int64_t m_budget = 0;        // nodes left to the search; below 0 once it gave up
 };
