@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QTextStream>
 #include <QTimer>
 
@@ -51,7 +52,10 @@ int main(int argc, char *argv[])
 
     DialoguesQt dialogues;
     HorlogeSysteme horloge;
+    // The player's own settings: the recent files and the last folder.
+    QSettings reglages(QStringLiteral("Sudoku"), QStringLiteral("sudoku"));
     Jeu jeu(dialogues, horloge);
+    jeu.recents.setReglages(&reglages);
     FRMSudoku fenetre(jeu);
     dialogues.setParent(&fenetre);
     dialogues.montrerParties = [&](ModeleParties &modele) {

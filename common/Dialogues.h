@@ -32,6 +32,13 @@ public:
     virtual void message(const QString &texte, const QString &titre = titreApplication()) = 0;
     // Yes/No question, No being the default button, no icon.  True on Yes.
     virtual bool question(const QString &texte, const QString &titre = titreApplication()) = 0;
+    // Yes/No/Cancel question, Yes being the default button and Escape
+    // cancelling, no icon.
+    enum class Reponse { Oui, Non, Annuler };
+    virtual Reponse questionAnnulable(const QString &texte, const QString &titre = titreApplication()) = 0;
+    // The file dialog's own question before a file is replaced: the file at
+    // `chemin` exists; true when the player agrees to replace it.
+    virtual bool remplacer(const QString &chemin, const QString &titre) = 0;
     // Input box with a prompt, a title and a default text; "" when cancelled.
     virtual QString saisie(const QString &invite, const QString &titre, const QString &defaut) = 0;
     // Open-file dialog: starts in `repertoire`, shows `titre` (the toolkit's

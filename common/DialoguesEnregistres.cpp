@@ -11,6 +11,18 @@ bool DialoguesEnregistres::question(const QString &texte, const QString &titre)
     return reponses.isEmpty() ? false : reponses.dequeue();
 }
 
+Dialogues::Reponse DialoguesEnregistres::questionAnnulable(const QString &texte, const QString &titre)
+{
+    vus.append({Genre::QuestionAnnulable, texte, titre, {}});
+    return reponsesAnnulables.isEmpty() ? Reponse::Annuler : reponsesAnnulables.dequeue();
+}
+
+bool DialoguesEnregistres::remplacer(const QString &chemin, const QString &titre)
+{
+    vus.append({Genre::Remplacer, chemin, titre, {}});
+    return remplacements.isEmpty() ? false : remplacements.dequeue();
+}
+
 QString DialoguesEnregistres::saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
     vus.append({Genre::Saisie, invite, titre, defaut});

@@ -7,23 +7,27 @@
 #include <functional>
 
 // Records every box that would have been shown and answers from scripts.
-// With nothing scripted, a question is answered No (its default button), an
-// input box and a file dialog are cancelled, and the game list dialog is
-// closed without a choice.  Nothing ever waits.
+// With nothing scripted, a question and the replace question are answered No
+// (their default button), a Yes/No/Cancel question is cancelled, an input
+// box and a file dialog are cancelled, and the game list dialog is closed
+// without a choice.  Nothing ever waits.
 class DialoguesEnregistres : public Dialogues
 {
 public:
-    enum class Genre { Message, Question, Saisie, Fichier, Parties, APropos, NouvellePartie, Travail };
+    enum class Genre { Message, Question, QuestionAnnulable, Remplacer, Saisie, Fichier, Parties, APropos, NouvellePartie,
+                       Travail };
     struct Vu
     {
         Genre genre;
-        QString texte;   // message, question or prompt; the filter for a file dialog
+        QString texte;   // message, question or prompt; the filter for a file dialog; the path to replace
         QString titre;
         QString defaut;  // default text of an input box; directory of a file dialog
     };
 
     void message(const QString &texte, const QString &titre = titreApplication()) override;
     bool question(const QString &texte, const QString &titre = titreApplication()) override;
+    Reponse questionAnnulable(const QString &texte, const QString &titre = titreApplication()) override;
+    bool remplacer(const QString &chemin, const QString &titre) override;
     QString saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) override;
     void parties(ModeleParties &modele) override;
@@ -34,6 +38,8 @@ public:
 
     QList<Vu> vus;
     QQueue<bool> reponses;           // answers to questions
+    QQueue<Reponse> reponsesAnnulables;   // answers to Yes/No/Cancel questions
+    QQueue<bool> remplacements;      // answers to the replace question
     QQueue<QString> saisies;         // answers to input boxes
     QQueue<QString> fichiers;        // answers to file dialogs
     std::function<void(ModeleParties &)> choixParties;  // acts in the game list dialog

@@ -28,9 +28,9 @@ struct ReserveContexte;
 //   view sizes and fills what it takes before it reads it, and a table
 //   depends on the board's size alone.  A used workspace, whatever boards,
 //   sizes, games or modes it served, and in whatever order, gives exactly
-//   what a new one gives, only faster.  (The one value a view takes with
-//   its storage, the stamp of the patterns' table, goes with that table: it
-//   is what makes that table's reuse exact.)
+//   what a new one gives, only faster.  (The patterns keep with their
+//   storage the board they last saw, and compare every cell with it: that
+//   is what makes its reuse exact.)
 // - It belongs to one thread at a time.  Nothing in it is shared with
 //   another workspace, nor with anything global: two threads, each with its
 //   own workspace and its own games and boards, share nothing of the

@@ -22,25 +22,57 @@ namespace moteur {
 inline constexpr int RienMontre = -1;
 inline constexpr int MontreAutre = -2;   // a value that is none of the symbols
 
-// One symbol's places in one base unit, seen through one kind of cover unit
-// (the patterns).  Records with equal keys (symbol, cover type, base type,
-// set of cover units) form a group; a group keeps its records in their order
-// of creation as a chain from the first to the last.
-struct EnregistrementMotif
+// Scratch of the patterns (NxN.cpp), kept from one call to the next.  A set
+// is one word on boards of 64 symbols or fewer, `Candidats` beyond.
+// The board as the last call saw it, and the places that follow from it.
+template <typename Ens>
+struct PlacesMotifs
 {
+    int n = 0;                  // 0 when they are not whole
+    std::vector<int> montresVus;// by Index: what the cell showed
+    std::vector<Ens> vus;       // by Index: the candidates of a cell that showed nothing
+    std::vector<Ens> lieux;     // by (base type * n + symbol) * n + unit - 1: ranks
+    std::vector<Ens> montres;   // by base type * n + unit - 1: symbols shown
+    std::vector<Ens> montresNeufs;
+    Ens avecMotif{};            // the symbols that had a pattern to apply
+    void swap(PlacesMotifs &o) noexcept
+    {
+        std::swap(n, o.n);
+        montresVus.swap(o.montresVus);
+        vus.swap(o.vus);
+        lieux.swap(o.lieux);
+        montres.swap(o.montres);
+        montresNeufs.swap(o.montresNeufs);
+        std::swap(avecMotif, o.avecMotif);
+    }
+};
+// A pattern found: its base units and then its cover units are numbers in
+// BrouillonMotifs::numeros from `debut` on.
+struct Motif
+{
+    int ordre;   // that of its first record among all the records
     int symbole;
     qint32 couverture;
     qint32 base;
-    Candidats unites;   // cover unit numbers - 1
-    qint16 unite;       // number of the base unit
-    int debutCases;     // into the flat list of cells, ascending Index
-    int nbCases;
-    int premier;        // first record of the group
-    int suivant = -1;   // next record of the group, -1 for the last
-    int rangDansGroupe = 0;
-    bool memeCle(const EnregistrementMotif &o) const
+    int debut;
+    int nbMembres;
+    int nbCouvertes;
+};
+struct BrouillonMotifs
+{
+    PlacesMotifs<std::uint64_t> mot;
+    PlacesMotifs<Candidats> general;
+    std::vector<Motif> motifs;
+    std::vector<qint16> numeros;
+    std::vector<char> dansMotif;   // by Index: the cells of the pattern applied
+    // Vector by vector: a view takes the storage and hands it back.
+    void swap(BrouillonMotifs &o) noexcept
     {
-        return symbole == o.symbole && couverture == o.couverture && base == o.base && unites == o.unites;
+        mot.swap(o.mot);
+        general.swap(o.general);
+        motifs.swap(o.motifs);
+        numeros.swap(o.numeros);
+        dansMotif.swap(o.dansMotif);
     }
 };
 
@@ -92,31 +124,7 @@ struct Contexte
     // Whether that reading met an unproven entry, and how many.
     bool nonProuveLu = false;
     int nbNonProuvees = 0;
-    // Scratch of the patterns, kept from one call to the next.
-    std::vector<EnregistrementMotif> enregistrements;
-    std::vector<qint16> casesEnregistrees;
-    struct Case
-    {
-        quint32 tampon = 0;
-        int dernier = -1;
-    };
-    std::vector<Case> tableGroupes;
-    quint32 tamponGroupes = 0;
-    std::vector<char> dansMotif;
-    // Scratch of the patterns of boards of 64 symbols or fewer: the places of
-    // every symbol in every unit, and the patterns found.
-    std::vector<std::uint64_t> lieuxMot;
-    struct Motif
-    {
-        int ordre;          // the creation rank of its first record among all records
-        int symbole;
-        qint32 couverture;
-        qint32 base;
-        std::uint64_t unites;
-        int debutMembres;   // into casesEnregistrees: the numbers of its base units
-        int nbMembres;
-    };
-    std::vector<Motif> motifs;
+    BrouillonMotifs brouillonMotifs;
 
     void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
     void marquer(int index) { marquerSi(index, true); }

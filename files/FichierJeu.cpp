@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -15,6 +16,18 @@ namespace {
 
 constexpr char16_t nul = u'\0';
 const QString finDeLigne = u"\r\n"_s;
+
+// A text of the file quoted in an error: a bad line may be very long.
+QString extrait(const QString &texte)
+{
+    constexpr qsizetype longueurMaximale = 60;
+    if (texte.size() <= longueurMaximale)
+        return texte;
+    qsizetype fin = longueurMaximale - 1;
+    if (texte.at(fin - 1).isHighSurrogate())
+        --fin;
+    return texte.left(fin) + u'…';
+}
 
 ErreurExecution fichierInvalide(qsizetype ligne, const QString &detail)
 {
@@ -84,6 +97,36 @@ QByteArray versWindows1252(const QString &texte)
     return octets;
 }
 
+// What the system said of a failed save, in French.  Qt gives some of its
+// texts in English, and the C library speaks the language of its locale: the
+// usual ones are put into French here, any other is shown as it came.
+QString raisonSysteme(const QString &texte)
+{
+    static const QHash<QString, QString> francais{
+        {u"Permission denied"_s, u"permission refusée"_s},
+        {u"Operation not permitted"_s, u"opération non permise"_s},
+        {u"No space left on device"_s, u"plus de place sur le disque"_s},
+        {u"Disk quota exceeded"_s, u"quota de disque dépassé"_s},
+        {u"Read-only file system"_s, u"le disque est en lecture seule"_s},
+        {u"No such file or directory"_s, u"fichier ou dossier introuvable"_s},
+        {u"File name too long"_s, u"nom de fichier trop long"_s},
+        {u"File too large"_s, u"fichier trop volumineux"_s},
+        {u"Input/output error"_s, u"erreur d'entrée-sortie"_s},
+        {u"Too many open files"_s, u"trop de fichiers ouverts"_s},
+        {u"Not a directory"_s, u"un élément du chemin n'est pas un dossier"_s},
+        {u"Is a directory"_s, u"c'est un dossier"_s},
+        {u"Filename refers to a directory"_s, u"c'est un dossier"_s},
+        {u"Unknown error"_s, u"erreur inconnue"_s},
+    };
+    const QString brut = texte.trimmed();
+    if (const auto trouve = francais.constFind(brut); trouve != francais.constEnd())
+        return *trouve;
+    // "Existing file %1 is not writable"
+    if (brut.startsWith(u"Existing file "_s) && brut.endsWith(u" is not writable"_s))
+        return u"le fichier existant n'est pas accessible en écriture"_s;
+    return brut;
+}
+
 QString sansControle(QString texte)
 {
     for (QChar &c : texte)
@@ -134,7 +177,7 @@ FichierJeu lireFichierJeu(const QByteArray &octets)
     FichierJeu fichier;
     fichier.symboles = texte.at(0);
     if (!Symboles::acceptable(fichier.symboles))
-        throw fichierInvalide(1, u"les symboles « %1 » ne forment pas une grille"_s.arg(fichier.symboles));
+        throw fichierInvalide(1, u"les symboles « %1 » ne forment pas une grille"_s.arg(extrait(fichier.symboles)));
     const Symboles symboles(fichier.symboles);
 
     fichier.grilleInitiale = texte.at(1);
@@ -155,7 +198,7 @@ FichierJeu lireFichierJeu(const QByteArray &octets)
                 const auto temps = lireTemps(record.mid(tiret + 1));
                 if (!temps)
                     throw fichierInvalide(l + 1, u"le temps « %1 » du score %2 n'est pas lisible"_s
-                                                     .arg(record.mid(tiret + 1), QString::number(j)));
+                                                     .arg(extrait(record.mid(tiret + 1)), QString::number(j)));
                 scores.append(TypScore{record.left(tiret), *temps});
             }
             fichier.scores = scores;
@@ -168,7 +211,7 @@ FichierJeu lireFichierJeu(const QByteArray &octets)
                                                          : u"partie sans « - » entre le nom et la grille"_s);
         ClsPartie partie{ligne.left(tiret), ligne.mid(tiret + 1)};
         if (const QString defaut = defautGrille(symboles, partie.Grille); !defaut.isEmpty())
-            throw fichierInvalide(l + 1, u"partie « %1 », %2"_s.arg(partie.Nom, defaut));
+            throw fichierInvalide(l + 1, u"partie « %1 », %2"_s.arg(extrait(partie.Nom), defaut));
         // Game numbers are 16-bit.
         if (fichier.parties.size() >= 32767)
             throw ErreurExecution::depassement();
@@ -203,24 +246,51 @@ FichierJeu lireFichierJeu(const QString &chemin)
 void enregistrerFichierJeu(const QString &chemin, const QByteArray &octets)
 {
     QSaveFile fichier(chemin);
-    bool ecrit = fichier.open(QIODevice::WriteOnly);
-    if (ecrit)
-        ecrit = fichier.write(octets) == octets.size();
-    if (ecrit)
-        ecrit = fichier.commit();
-    else
-        fichier.cancelWriting();
-    if (ecrit)
+    if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit())
         return;
+    // Taken before cancelWriting, which would replace it with its own.
+    const QString erreur = fichier.errorString();
+    fichier.cancelWriting();
 
     const QFileInfo info(chemin);
+    const QFileInfo dossier(info.absolutePath());
     QString raison;
-    if (!info.absoluteDir().exists())
-        raison = u" : le dossier « %1 » n'existe pas"_s.arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (!dossier.exists())
+        raison = u"le dossier « %1 » n'existe pas"_s.arg(QDir::toNativeSeparators(info.absolutePath()));
+    else if (!dossier.isDir())
+        raison = u"« %1 » n'est pas un dossier"_s.arg(QDir::toNativeSeparators(info.absolutePath()));
     else if (info.isDir())
-        raison = u" : c'est un dossier"_s;
+        raison = u"c'est un dossier"_s;
+    else
+        raison = raisonSysteme(erreur);
     throw ErreurExecution(75, u"Erreur d'accès chemin/fichier : impossible d'enregistrer « %1 »%2"_s
-                                  .arg(QDir::toNativeSeparators(chemin), raison));
+                                  .arg(QDir::toNativeSeparators(chemin), raison.isEmpty() ? QString() : u" : "_s + raison));
+}
+
+QString defautNom(const QString &nom)
+{
+    QStringList refuses;
+    for (qsizetype i = 0; i < nom.size();) {
+        const qsizetype longueur =
+            nom.at(i).isHighSurrogate() && i + 1 < nom.size() && nom.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString caractere = nom.mid(i, longueur);
+        i += longueur;
+        QStringEncoder encodeur("windows-1252");
+        const QByteArray octet = encodeur.encode(caractere);
+        if (!encodeur.hasError() && octet.size() == 1)
+            continue;
+        const QString code = QString::number(caractere.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        const QString cite = u"« %1 » (U+%2)"_s.arg(caractere, code);
+        if (!refuses.contains(cite))
+            refuses.append(cite);
+    }
+    if (refuses.isEmpty())
+        return {};
+    if (refuses.size() == 1)
+        return u"Ce nom contient un caractère que le fichier de jeu ne peut pas enregistrer : %1."_s.arg(refuses.first());
+    const QString derniers = refuses.takeLast();
+    return u"Ce nom contient des caractères que le fichier de jeu ne peut pas enregistrer : %1 et %2."_s
+        .arg(refuses.join(u", "_s), derniers);
 }
 
 TextesGrille textesGrille(const Grille &grille)

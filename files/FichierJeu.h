@@ -29,7 +29,8 @@ struct FichierJeu
 // Reads the bytes of a game file and checks all of it: symbols that make a
 // board, the initial grid and every stored game fitting that board, score
 // records with a readable time.  Throws ErreurExecution with a French
-// description naming the line at fault.
+// description naming the line at fault; a text of the file it quotes is cut
+// to 60 characters.
 FichierJeu lireFichierJeu(const QByteArray &octets);
 
 // The bytes of a game file.  Characters that Windows-1252 cannot encode are
@@ -43,8 +44,14 @@ FichierJeu lireFichierJeu(const QString &chemin);
 
 // Writes the file at `chemin` in one piece through a temporary file renamed
 // over the former one, which stays as it was when anything fails (then
-// ErreurExecution 75 naming the path).
+// ErreurExecution 75 naming the path, then why in French: a missing folder,
+// a folder given as the path, or what the system reported).
 void enregistrerFichierJeu(const QString &chemin, const QByteArray &octets);
+
+// Why a name typed for a stored game or a best score cannot be written in a
+// game file, or "" when it can: the characters Windows-1252 has no byte for,
+// each quoted with its code.
+QString defautNom(const QString &nom);
 
 // Why `grille` cannot go on a board of these symbols, or "" when it can:
 // exactly 2·N² characters, each cell a symbol of the board (any letter case)

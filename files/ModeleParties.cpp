@@ -1,6 +1,7 @@
 #include "files/ModeleParties.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
+#include "files/FichierJeu.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,6 +29,11 @@ void ModeleParties::Valide()
         if (m_jeu.VgMode == Mode::ChoisirPartie) {
             m_jeu.VmPartie = en16(LstLoadIndex);
         } else if (LstSaveIndex < 0) {
+            // A name the file could not hold is refused: the dialog stays open.
+            if (const QString defaut = defautNom(LstSaveTexte); !defaut.isEmpty()) {
+                m_jeu.dialogues.message(defaut, titre());
+                return;
+            }
             m_jeu.VgParties.append(ClsPartie{});
             m_jeu.VmPartie = en16(m_jeu.VgParties.size() - 1);
             m_jeu.VgParties[m_jeu.VmPartie].Nom = LstSaveTexte;

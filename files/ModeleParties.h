@@ -35,7 +35,8 @@ public:
     // Fills both lists, nothing selected; shows the list of the mode.
     void Init();
     // Hands the choice over through VmPartie (a name typed while naming a
-    // game makes a new stored game) and closes.
+    // game makes a new stored game) and closes; a typed name that the game
+    // file cannot hold is refused with a message, and the dialog stays.
     void Valide();
     // Deletes the designated stored game once the player confirmed.
     void DelPartie();

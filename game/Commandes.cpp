@@ -4,6 +4,8 @@
 #include "engine/CompteurSolutions.h"
 #include "engine/Evaluation.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -32,6 +34,28 @@ int solutionsDe(const Jeu &jeu)
     }
     return CompteurSolutions(jeu.VmN).compter(cases, 2);
 }
+
+const QString enregistrer = u"Enregistrer les modifications ?"_s;
+
+// Before a command that puts the board away: with something not yet in the
+// file, the player saves it first (Yes), lets it go (No) or stays (Cancel);
+// otherwise the command's own question.  True when the command may go on.
+bool laisserLaGrille(Jeu &jeu, const QString &question)
+{
+    if (jeu.VgMode == Mode::SansGrille)
+        return true;
+    if (!jeu.modificationsNonEnregistrees())
+        return jeu.dialogues.question(question);
+    switch (jeu.dialogues.questionAnnulable(enregistrer)) {
+    case Dialogues::Reponse::Oui:
+        return jeu.JeuSave(jeu.VmGrille);
+    case Dialogues::Reponse::Non:
+        return true;
+    case Dialogues::Reponse::Annuler:
+        break;
+    }
+    return false;
+}
 }
 
 std::span<const EntreeMenu> entreesMenus()
@@ -47,8 +71,9 @@ std::span<const EntreeMenu> entreesMenus()
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
         {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
         {G::Separateur, {}, {}, {}},
-        {G::Commande, u"MnuLoad", u"&Charger", {}, nullptr, &Jeu::MnuLoad_Click},
-        {G::Commande, u"MnuSave", u"&Sauver", {}, &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
+        {G::Commande, u"MnuLoad", u"&Charger", u"Ctrl+O", nullptr, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuSave", u"&Sauver", u"Ctrl+S", &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
+        {G::Recents, u"MnuRecents", u"Fichiers &récents", {}, &EtatMenus::MnuRecents},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
         {G::Menu, u"MnuBase1", u"&?", {}},
@@ -94,6 +119,7 @@ void Jeu::SetMenus()
         menus.MnuScores = m != Mode::SansGrille && m != Mode::Saisie;
         menus.MnuAssist = m != Mode::SansGrille && !FRMHelp.visible;
         menus.MnuPartie = VgParties.size() - 1 > 0;
+        menus.MnuRecents = !recents.liste().isEmpty();
     });
 }
 
@@ -128,12 +154,19 @@ void Jeu::JeuReinit(bool VpCertaines)
 
 void Jeu::MnuInit_Click()
 {
-    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
+    if (!laisserLaGrille(*this, abandonner))
         return;
     QString symboles;
     JeuVierge(symboles);
     SetMenus();
     StartChrono();
+}
+
+void Jeu::MnuNouvellePartie_Click()
+{
+    if (!laisserLaGrille(*this, abandonner))
+        return;
+    JeuNouvellePartie();
 }
 
 void Jeu::MnuStart_Click()
@@ -172,19 +205,40 @@ void Jeu::MnuPartie_Click()
 
 void Jeu::MnuLoad_Click()
 {
-    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
+    if (!laisserLaGrille(*this, abandonner))
         return;
     JeuLoad(QString());
+}
+
+void Jeu::MnuRecent_Click(int position)
+{
+    const QStringList liste = recents.liste();
+    if (position < 0 || position >= liste.size())
+        return;
+    const QString chemin = liste.at(position);
+    // A file gone since is reported as any load would, before the board is
+    // put at stake, and leaves the list.
+    if (!QFileInfo::exists(chemin)) {
+        JeuLoad(chemin);
+        recents.retirer(chemin);
+        SetMenus();
+        return;
+    }
+    if (!laisserLaGrille(*this, abandonner))
+        return;
+    JeuLoad(chemin);
+    SetMenus();
 }
 
 void Jeu::MnuSave_Click()
 {
     JeuSave(VmGrille);
+    SetMenus();
 }
 
 void Jeu::MnuQuit_Click()
 {
-    if (VgMode == Mode::SansGrille || dialogues.question(quitter))
+    if (laisserLaGrille(*this, quitter))
         hote().terminer();
 }
 

@@ -5,8 +5,10 @@
 #include "game/Hote.h"
 #include "common/Dialogues.h"
 #include "engine/AtelierMoteur.h"
+#include "files/FichiersRecents.h"
 
 #include <QRandomGenerator>
+#include <QByteArray>
 #include <QStringView>
 #include <optional>
 #include <random>
@@ -36,14 +38,16 @@ struct EtatMenus
     bool MnuScores = true;
     bool MnuAssist = true;
     bool MnuPartie = true;
+    bool MnuRecents = true;
 };
 
 // One line of the main window's menus, in the order of the window: the
-// title of a menu of the bar, a command of the last menu begun, or a
-// separator in it.
+// title of a menu of the bar, a command of the last menu begun, a separator
+// in it, or the submenu of the recent files, whose commands are
+// Jeu::textesRecents() and run Jeu::MnuRecent_Click with their position.
 struct EntreeMenu
 {
-    enum class Genre { Menu, Commande, Separateur };
+    enum class Genre { Menu, Commande, Separateur, Recents };
     Genre genre;
     QStringView nom;         // the object name
     QStringView texte;       // with its access key
@@ -137,6 +141,8 @@ public:
     // "&Nouvelle partie...": a generated grid of the size and level chosen,
     // in play at once.
     void MnuNouvellePartie_Click();
+    // The same once the board may be put away.
+    void JeuNouvellePartie();
     // What the new-game dialog last chose: it opens on it again.
     ChoixNouvellePartie choixNouvellePartie;
     // The level of the generated grid in play, as the status line shows it;
@@ -144,6 +150,9 @@ public:
     QString niveauPartie;
     // The seeds of the generated grids.  A test seeds it to know the grid.
     std::mt19937_64 graines{QRandomGenerator::system()->generate64()};
+    // The recent file at `position` in FichiersRecents's list.
+    void MnuRecent_Click(int position);
+    QStringList textesRecents() const { return recents.textesMenu(); }
 
     // --- Status line and stopwatch ----------------------------------------
     void SetInfos();
@@ -154,11 +163,19 @@ public:
     void JeuAuto(bool VpReset = false, bool VpGuess = false);
 
     // --- Game files and best scores ----------------------------------------
-    void JeuSave(Grille &grille);
+    // True when the file was written.
+    bool JeuSave(Grille &grille);
     void JeuLoad(QString chemin);
     void JeuLoadPartie(QString &grille);
     void SetScores();
     void ShowScores();
+    // Whether something is not yet in the game file: a score or a change of
+    // the stored games since the last load or save, a game in progress that a
+    // save would store and that is not stored as it stands, a grid never
+    // saved.
+    bool modificationsNonEnregistrees() const;
+    // The game files opened and saved last, and the last folder used.
+    FichiersRecents recents;
 
     // --- Assistant -----------------------------------------------------------
     // The assistant's information on a cell, applied to the board's boxes.
@@ -171,6 +188,23 @@ public:
     void BtViewSolution_Relache();
 
 private:
+    // After a load or a save: the file and the game in progress are as the
+    // game file holds them.  After another stored game came on the board:
+    // the game in progress is.
+    void retenirEnregistre();
+    void retenirPartieEnregistree();
+    // Where the file dialog opens: the folder of the current file, else the
+    // last folder used, else the current directory ("").
+    QString dossierDialogue() const;
+    // The file as the game last read or wrote it, as a save would write it,
+    // and the game in progress as it was then; nothing without a file.
+    struct Enregistre
+    {
+        QByteArray contenu;
+        QString grille;
+    };
+    std::optional<Enregistre> m_enregistre;
+
     Hote *m_hote;
     Hote m_sansFenetre;
 };

@@ -6,6 +6,8 @@
 #include "files/STDComDlg.h"
 #include "files/Scores.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -33,6 +35,30 @@ void montrerParties(Jeu &jeu, Mode mode)
     jeu.dialogues.parties(modele);
 }
 
+QString avecExtension(const QString &chemin)
+{
+    return chemin.endsWith(u".sud"_s, Qt::CaseInsensitive) ? chemin : chemin + u".sud"_s;
+}
+
+// The file a save writes, built from memory; the game in progress is not put
+// into its stored game here.
+FichierJeu contenuEnMemoire(const Jeu &jeu, const TextesGrille &textes)
+{
+    FichierJeu fichier;
+    fichier.symboles = jeu.VmValeurs;
+    fichier.grilleInitiale = textes.initiale;
+    fichier.parties = jeu.VgParties.mid(1);
+    fichier.scores = jeu.VgScores.mid(1);
+    return fichier;
+}
+
+// Whether a save stores the game in progress: a game with the player's
+// values that is not won.
+bool partieAStocker(const Jeu &jeu, const TextesGrille &textes)
+{
+    return textes.valeursJoueur && jeu.VgMode != Mode::Gagne;
+}
+
 ClsPartie &partie(Jeu &jeu, qint16 numero)
 {
     if (numero < 1 || numero >= jeu.VgParties.size())
@@ -42,53 +68,95 @@ ClsPartie &partie(Jeu &jeu, qint16 numero)
 
 } // namespace
 
-void Jeu::JeuSave(Grille &grille)
+bool Jeu::JeuSave(Grille &grille)
 {
+    bool ecrit = false;
     piege(dialogues, u"FRMSudoku.JeuSave"_s, [&] {
         const TextesGrille textes = textesGrille(grille);
 
-        if (VmFichier.isEmpty()) {
-            VmFichier = GetOpenFile(dialogues, QString(), u"Sauvegarde du jeu"_s, u"sud"_s);
-            if (VmFichier.isEmpty())
+        // Only the current file is replaced without a question.
+        while (VmFichier.isEmpty()) {
+            const QString choisi = GetOpenFile(dialogues, dossierDialogue(), u"Sauvegarde du jeu"_s, u"sud"_s);
+            if (choisi.isEmpty())
                 return;
+            recents.setDernierDossier(QFileInfo(choisi).absolutePath());
+            const QString chemin = avecExtension(choisi);
+            const QFileInfo info(chemin);
+            if (!info.exists() || info.isDir() || dialogues.remplacer(chemin, u"Sauvegarde du jeu"_s))
+                VmFichier = chemin;
         }
-        if (!VmFichier.endsWith(u".sud"_s, Qt::CaseInsensitive))
-            VmFichier += u".sud"_s;
+        VmFichier = avecExtension(VmFichier);
 
         // A game already stored is overwritten without a question; a new one
         // is stored only when the player names it; a won game, or a board
         // without the player's values, stores no game.
-        if (textes.valeursJoueur && VgMode != Mode::Gagne) {
+        if (partieAStocker(*this, textes)) {
             if (VmPartie < 1)
                 montrerParties(*this, Mode::NommerPartie);
             if (VmPartie > 0)
                 partie(*this, VmPartie).Grille = textes.courante;
         }
 
-        FichierJeu fichier;
-        fichier.symboles = VmValeurs;
-        fichier.grilleInitiale = textes.initiale;
-        fichier.parties = VgParties.mid(1);
-        fichier.scores = VgScores.mid(1);
         try {
-            enregistrerFichierJeu(VmFichier, ecrireFichierJeu(fichier));
+            enregistrerFichierJeu(VmFichier, ecrireFichierJeu(contenuEnMemoire(*this, textes)));
         } catch (const ErreurExecution &) {
             // Without a path the next save asks for one, so that a file that
             // cannot be written never holds the game back.
             VmFichier.clear();
             throw;
         }
+        ecrit = true;
+        recents.ajouter(VmFichier);
+        retenirEnregistre();
         SetInfos();
     });
+    return ecrit;
+}
+
+bool Jeu::modificationsNonEnregistrees() const
+{
+    if (VgMode == Mode::SansGrille || VmGrille.size() < 2)
+        return false;
+    const TextesGrille textes = textesGrille(VmGrille);
+    if (!m_enregistre) {
+        // Never saved: a grid with any value, or anything else a file would hold.
+        const bool valeur = std::any_of(VmGrille.begin() + 1, VmGrille.end(),
+                                        [](const auto &cellule) { return !cellule->ValeurSaisie().isEmpty(); });
+        return valeur || VgParties.size() > 1 || VgScores.size() > 1;
+    }
+    if (partieAStocker(*this, textes) && (VmPartie < 1 || textes.courante != m_enregistre->grille))
+        return true;
+    return ecrireFichierJeu(contenuEnMemoire(*this, textes)) != m_enregistre->contenu;
+}
+
+void Jeu::retenirEnregistre()
+{
+    const TextesGrille textes = textesGrille(VmGrille);
+    m_enregistre = Enregistre{ecrireFichierJeu(contenuEnMemoire(*this, textes)), textes.courante};
+}
+
+void Jeu::retenirPartieEnregistree()
+{
+    if (m_enregistre)
+        m_enregistre->grille = textesGrille(VmGrille).courante;
+}
+
+QString Jeu::dossierDialogue() const
+{
+    if (!VmFichier.isEmpty())
+        return QFileInfo(VmFichier).absolutePath();
+    const QString dossier = recents.dernierDossier();
+    return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? dossier : QString();
 }
 
 void Jeu::JeuLoad(QString chemin)
 {
     piege(dialogues, u"FRMSudoku.JeuLoad"_s, [&] {
         if (chemin.isEmpty()) {
-            chemin = GetOpenFile(dialogues, QString(), u"Chargement du jeu"_s, u"sud"_s);
+            chemin = GetOpenFile(dialogues, dossierDialogue(), u"Chargement du jeu"_s, u"sud"_s);
             if (chemin.isEmpty())
                 return;
+            recents.setDernierDossier(QFileInfo(chemin).absolutePath());
         } else if (chemin.size() >= 2 && chemin.startsWith(u'"') && chemin.endsWith(u'"')) {
             chemin = chemin.mid(1, chemin.size() - 2);
         }
@@ -97,6 +165,7 @@ void Jeu::JeuLoad(QString chemin)
         // changes: a file that fails leaves the board, the path, the stored
         // games and the scores as they were.
         const FichierJeu fichier = lireFichierJeu(chemin);
+        recents.ajouter(chemin);
 
         VmFichier = chemin;
         VmValeurs = fichier.symboles;
@@ -105,6 +174,7 @@ void Jeu::JeuLoad(QString chemin)
         VgScores = QList<TypScore>{TypScore{}} + fichier.scores;
         QString grille = fichier.grilleInitiale;
         JeuLoadPartie(grille);
+        retenirEnregistre();
     });
 }
 
@@ -132,6 +202,7 @@ void Jeu::JeuLoadPartie(QString &grille)
             return;   // JeuVierge reported why
         chargerGrille(VmGrille, grille);
         JeuStart();
+        retenirPartieEnregistree();
         SetInfos();
     });
 }
@@ -145,7 +216,12 @@ void Jeu::SetScores()
             ShowScores();
             return;
         }
-        const QString joueur = dialogues.saisie(u"Veuillez saisir votre nom"_s, u"Meilleur score !"_s, QString());
+        // A name the file could not hold is refused, and asked again.
+        QString joueur = dialogues.saisie(u"Veuillez saisir votre nom"_s, u"Meilleur score !"_s, QString());
+        for (QString defaut = defautNom(joueur); !defaut.isEmpty(); defaut = defautNom(joueur)) {
+            dialogues.message(defaut, u"Meilleur score !"_s);
+            joueur = dialogues.saisie(u"Veuillez saisir votre nom"_s, u"Meilleur score !"_s, joueur);
+        }
         VgScores = ajouterScore(VgScores, joueur, temps);
         ShowScores();
     });

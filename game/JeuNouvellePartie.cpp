@@ -29,7 +29,6 @@ constexpr std::array<Niveau, 4> niveaux{Niveau::Facile, Niveau::Moyen, Niveau::D
 // always solved by the singles), the generator gives up.
 constexpr int EssaisMax = 2000;
 
-const QString abandonner = u"Etes-vous certain de vouloir abandonner la grille en cours ?"_s;
 const QString introuvable = u"Aucune grille de ce niveau n'a été trouvée pour cette taille."_s;
 const QString enCours = u"Création de la grille..."_s;
 
@@ -46,10 +45,8 @@ void offrir(ChoixNouvellePartie &choix)
 
 } // namespace
 
-void Jeu::MnuNouvellePartie_Click()
+void Jeu::JeuNouvellePartie()
 {
-    if (VgMode != Mode::SansGrille && !dialogues.question(abandonner))
-        return;
     offrir(choixNouvellePartie);
     ChoixNouvellePartie choix = choixNouvellePartie;
     hote().AlwaysOnTop(Hote::Fenetre::Principale, false);

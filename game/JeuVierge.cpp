@@ -44,6 +44,7 @@ void Jeu::JeuVierge(QString &VpValeurs)
             if (VpValeurs.isEmpty())
                 return;
             VmFichier.clear();
+            m_enregistre.reset();
             VgParties = {ClsPartie{}};
             VgScores = {TypScore{}};
             VmPartie = 0;

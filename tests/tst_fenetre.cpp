@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <memory>
 
@@ -62,18 +65,21 @@ private Q_SLOTS:
     {
         QCOMPARE(fenetre->windowTitle(), u"Solver de Sudoku"_s);
         QStringList titres;
+        QStringList raccourcis;
         for (QAction *a : fenetre->menuBar()->actions()) {
             titres << a->text();
             for (QAction *c : a->menu()->actions()) {
                 titres << (c->isSeparator() ? u"-"_s : c->text());
-                // One command has a shortcut key.
-                QCOMPARE(c->shortcut(), c->objectName() == u"MnuNouvellePartie"_s
-                                            ? QKeySequence(Qt::CTRL | Qt::Key_N) : QKeySequence());
+                if (!c->shortcut().isEmpty())
+                    raccourcis << c->text() + u' ' + c->shortcut().toString(QKeySequence::PortableText);
             }
         }
-        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s, u"&Recommencer"_s,
+        QCOMPARE(raccourcis, (QStringList{u"&Nouvelle partie... Ctrl+N"_s, u"&Charger Ctrl+O"_s, u"&Sauver Ctrl+S"_s}));
+        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s,
+                                      u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
-                                      u"&Sauver"_s, u"-"_s, u"&Quitter"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
+                                      u"&Sauver"_s, u"Fichiers &récents"_s, u"-"_s, u"&Quitter"_s, u"&?"_s,
+                                      u"A &propos"_s, u"-"_s,
                                       u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
@@ -157,13 +163,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init NouvellePartie Start Restart Reinit Partie, Load Save, Quit |
-        // About, Assist Solver Solveur2, Scores.
-        QTest::newRow("sans grille") << 0 << u"110000 10 1|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"111000 11 1|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"110110 11 1|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"110110 11 1|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"110110 11 1|1 000 1"_s;
+        // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents,
+        // Quit | About, Assist Solver Solveur2, Scores.  No file was opened
+        // yet: no recent file.
+        QTest::newRow("sans grille") << 0 << u"110000 100 1|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 110 1|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 110 1|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 110 1|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -195,8 +202,9 @@ private Q_SLOTS:
                 etats += c->isEnabled() ? u'1' : u'0';
             }
         }
-        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
-                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuQuit"_s, u"MnuBase1"_s,
+        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuStart"_s,
+                                    u"MnuRestart"_s, u"MnuReinit"_s, u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s,
+                                    u"MnuRecents"_s, u"MnuQuit"_s, u"MnuBase1"_s,
                                     u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
@@ -229,6 +237,46 @@ private Q_SLOTS:
         QTest::keyClick(b1, '7');
         QCOMPARE(b1->text(), u"5"_s);
         QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"5"_s);
+    }
+
+    // The recent files' submenu shows the game's list and loads the file
+    // chosen; Ctrl+O and Ctrl+S reach "&Charger" and "&Sauver".
+    void fichiersRecents()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(u"r.sud"_s);
+        {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            // 1 and 3 given in the first row of a 4×4 board, no game, no score.
+            f.write("1234\r\n1030" + QByteArray(" 0").repeated(14) + "\r\n" + QByteArray(1, '\0'));
+        }
+        QAction *recents = fenetre->commande(u"MnuRecents"_s);
+        QVERIFY(recents && recents->menu());
+        QVERIFY(!recents->isEnabled());
+
+        jeu->recents.ajouter(fichier);
+        jeu->SetMenus();
+        fenetre->dessiner();
+        QVERIFY(recents->isEnabled());
+        const QList<QAction *> entrees = recents->menu()->actions();
+        QCOMPARE(entrees.size(), 1);
+        QCOMPARE(entrees[0]->text(), u"&1 "_s + QDir::toNativeSeparators(fichier));
+        entrees[0]->trigger();
+        QVERIFY2(dialogues->messages().isEmpty(), qPrintable(dialogues->messages().join(u'\n')));
+        QCOMPARE(jeu->VmFichier, fichier);
+        QCOMPARE(jeu->VgMode, Mode::Jeu);
+
+        dialogues->vider();
+        QTest::keyClick(fenetre.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogues->vus.size(), 1);
+        QCOMPARE(dialogues->vus[0].texte, u"Etes-vous certain de vouloir abandonner la grille en cours ?"_s);
+        dialogues->vider();
+        jeu->VmFichier.clear();
+        QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogues->vus.size(), 1);
+        QCOMPARE(dialogues->vus[0].titre, u"Sauvegarde du jeu"_s);
+        QCOMPARE(dialogues->vus[0].defaut, dossier.path());
     }
 
     // Closing the window asks the question of "&Quitter"; No keeps it open.

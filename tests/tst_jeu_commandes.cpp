@@ -1,7 +1,9 @@
 // The main window's model: start-up, the menu commands and their questions,
 // the menus' enabled state, the status line and the stopwatch.
 #include "tst_jeu_fixture.h"
+#include "files/ModeleParties.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -40,6 +42,21 @@ class TestJeuCommandes : public QObject
         p->jeu.MnuStart_Click();
         p->dialogues.vider();
         p->hote.appels.clear();
+    }
+
+    // Saves the game into a file of its own, its game in progress named:
+    // nothing is left that is not in the file.
+    QTemporaryDir dossier;
+    void enregistrer()
+    {
+        p->jeu.VmFichier = dossier.filePath(u"partie.sud"_s);
+        p->dialogues.choixParties = [](ModeleParties &m) {
+            m.LstSave_Change(u"essai"_s);
+            m.Valide();
+        };
+        QVERIFY(p->jeu.JeuSave(p->jeu.VmGrille));
+        QVERIFY(!p->jeu.modificationsNonEnregistrees());
+        p->dialogues.vider();
     }
 
     // Everything a command could change.
@@ -182,7 +199,8 @@ private Q_SLOTS:
         QCOMPARE(menus(nommes), u"000000000"_s);
     }
 
-    // Every confirmation answered No changes nothing.
+    // Every confirmation answered No changes nothing.  The game is in its
+    // file: the commands that put the board away ask their own question.
     void confirmationNon_data()
     {
         QTest::addColumn<QString>("commande");
@@ -204,6 +222,7 @@ private Q_SLOTS:
         partieChronometree();
         p->jeu.TxtCase_Change(3, u"4"_s);
         p->jeu.VgParties.append({u"soir"_s, QString()});
+        enregistrer();
         p->jeu.SetMenus();
         p->dialogues.vider();
         const QString avant = etat();
@@ -229,6 +248,7 @@ private Q_SLOTS:
     void quitterOui()
     {
         partieChronometree();
+        enregistrer();
         p->dialogues.reponses.enqueue(true);
         p->jeu.Form_QueryUnload();
         QCOMPARE(p->dialogues.vus.size(), 1);
@@ -242,7 +262,7 @@ private Q_SLOTS:
     {
         partieChronometree();
         p->cellule(3).Load(u"4"_s, EtatCase::NonProuvee);
-        p->dialogues.vider();
+        enregistrer();
         const QString valeurs = p->valeurs();
         p->dialogues.reponses.enqueue(true);
         p->jeu.MnuInit_Click();
@@ -250,7 +270,8 @@ private Q_SLOTS:
         QCOMPARE(p->dialogues.vus.at(1).genre, Genre::Saisie);
         QCOMPARE(p->valeurs(), valeurs);
         QCOMPARE(p->jeu.VgMode, Mode::Jeu);
-        QCOMPARE(menus(p->jeu.menus), u"011111110"_s);
+        // The game stored in its file: "&Partie en cours" too.
+        QCOMPARE(menus(p->jeu.menus), u"011111111"_s);
         QVERIFY(!p->jeu.TmrEnabled);
         QVERIFY(!p->jeu.LblChrono.visible);
     }

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 using Genre = DialoguesEnregistres::Genre;
 
 namespace {
-const QString abandonner = u"Etes-vous certain de vouloir abandonner la grille en cours ?"_s;
+const QString enregistrer = u"Enregistrer les modifications ?"_s;
 
 // The board's givens as positions, -1 empty.
 std::vector<int> donnees(const Jeu &jeu)
@@ -114,20 +114,22 @@ private Q_SLOTS:
         QCOMPARE(p->jeu.choixNouvellePartie.niveau, niveau);
         QCOMPARE(p->jeu.choixNouvellePartie.symetrique, symetrique);
 
-        // A new empty grid no longer shows a level.
-        p->dialogues.reponses.enqueue(true);
+        // A new empty grid no longer shows a level.  The generated grid is
+        // in no file: it is let go.
+        p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p->dialogues.saisies.enqueue(u"1234"_s);
         p->jeu.MnuInit_Click();
         p->jeu.SetInfos();
         QCOMPARE(p->jeu.LblInfos.texte, u"(Nouvelle grille)"_s);
     }
 
-    // A game in progress is abandoned only on Yes, asked before the dialog.
+    // A grid in progress and in no file is put away as "&Grille vierge" puts
+    // it away, asked before the dialog: let go (No), or kept (Cancel).
     void partieEnCours_data()
     {
         QTest::addColumn<bool>("oui");
-        QTest::newRow("non") << false;
-        QTest::newRow("oui") << true;
+        QTest::newRow("annuler") << false;
+        QTest::newRow("laisser") << true;
     }
     void partieEnCours()
     {
@@ -138,9 +140,9 @@ private Q_SLOTS:
         p->dialogues.vider();
         const QString avant = p->valeurs();
         choisir(1, 0, false);
-        p->dialogues.reponses.enqueue(oui);
+        p->dialogues.reponsesAnnulables.enqueue(oui ? Dialogues::Reponse::Non : Dialogues::Reponse::Annuler);
         p->jeu.MnuNouvellePartie_Click();
-        QCOMPARE(p->dialogues.vus.at(0).texte, abandonner);
+        QCOMPARE(p->dialogues.vus.at(0).texte, enregistrer);
         QCOMPARE(p->dialogues.compte(Genre::NouvellePartie), oui ? 1 : 0);
         QCOMPARE(p->jeu.VmN, oui ? 9 : 4);
         if (!oui)
@@ -169,7 +171,7 @@ private Q_SLOTS:
         p->taper({u"2..."_s, u"4..."_s, u"...1"_s, u"...2"_s});
         p->dialogues.vider();
         choisir(taille, niveau, false);
-        p->dialogues.reponses.enqueue(true);
+        p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
         p->dialogues.annulerTravailApres = annulerApres;
         p->jeu.MnuNouvellePartie_Click();
         QCOMPARE(p->dialogues.compte(Genre::Travail), 1);

@@ -109,6 +109,12 @@ QStringList pourCases(const QList<int> &cases, const QString &suite)
 
 const QString tous = u"123456789"_s;
 
+// The Index of a cell of a board of n symbols.
+int caseEn(int n, int ligne, int colonne)
+{
+    return (ligne - 1) * n + colonne;
+}
+
 // Runs `essai` once on every representation of a unit's sets that can hold a
 // board of n symbols, saying which one failed: each technique must find the
 // same cells and texts on all of them.
@@ -527,56 +533,115 @@ private Q_SLOTS:
     // symbol only in the cells listed.
     void nxn_data()
     {
+        QTest::addColumn<QString>("symboles");
         QTest::addColumn<QString>("symbole");
         QTest::addColumn<QList<int>>("cases");
         QTest::addColumn<bool>("resultat");
         QTest::addColumn<QStringList>("changes");
         const QString lignes25 = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
                                  u"cette colonne dans d'autres lignes que celles spécifiées"_s;
-        QTest::newRow("deux lignes, deux colonnes") << u"5"_s << QList<int>{12, 16, 48, 52, 21, 70} << true
+        QTest::newRow("deux lignes, deux colonnes") << tous << u"5"_s << QList<int>{12, 16, 48, 52, 21, 70} << true
                                                     << pourCases({21, 70}, u"12346789::"_s + lignes25);
-        QTest::newRow("déjà retiré") << u"5"_s << QList<int>{12, 16, 48, 52} << false << QStringList{};
+        QTest::newRow("déjà retiré") << tous << u"5"_s << QList<int>{12, 16, 48, 52} << false << QStringList{};
         QTest::newRow("deux lignes, deux carrés")
-            << u"8"_s << QList<int>{2, 5, 12, 14, 19, 22, 25} << true
+            << tous << u"8"_s << QList<int>{2, 5, 12, 14, 19, 22, 25} << true
             << pourCases({19, 22}, u"12345679::Le 8 des lignes 1, 2 se trouve dans les carrés 1, 2, ce qui exclut sa présence "
                                    u"dans ce carré dans d'autres lignes que celles spécifiées"_s);
-        QTest::newRow("colonnes 1 et 4, 4 et 7, 1 et 7") << u"4"_s << QList<int>{1, 4, 40, 43, 73, 79, 19, 31} << false
+        QTest::newRow("colonnes 1 et 4, 4 et 7, 1 et 7") << tous << u"4"_s << QList<int>{1, 4, 40, 43, 73, 79, 19, 31} << false
                                                          << QStringList{};
         QTest::newRow("trois lignes, trois colonnes")
-            << u"4"_s << QList<int>{2, 5, 8, 38, 41, 44, 74, 77, 80, 59} << true
+            << tous << u"4"_s << QList<int>{2, 5, 8, 38, 41, 44, 74, 77, 80, 59} << true
             << QStringList{u"59:12356789::Le 4 des lignes 1, 5, 9 se trouve dans les colonnes 2, 5, 8, ce qui exclut sa "
                            u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s};
-        QTest::newRow("carrés : trois places puis deux") << u"6"_s << QList<int>{1, 2, 10, 5, 13, 7} << false << QStringList{};
+        QTest::newRow("carrés : trois places puis deux") << tous << u"6"_s << QList<int>{1, 2, 10, 5, 13, 7} << false
+                                                         << QStringList{};
         QTest::newRow("carrés : deux places puis trois")
-            << u"6"_s << QList<int>{1, 10, 5, 6, 13, 7} << true
+            << tous << u"6"_s << QList<int>{1, 10, 5, 6, 13, 7} << true
             << QStringList{u"7:12345789::Le 6 des carrés 1, 2 se trouve dans les lignes 1, 2, ce qui exclut sa présence "
                            u"dans cette ligne dans d'autres carrés que ceux spécifiés"_s};
+
+        // 25 symbols: P in rows 3, 11 and 20 at columns 4, 13 and 22, and in
+        // cells (7, 4) and (16, 22) of those columns.
+        const QString s25 = symbolesDe(25);
+        QList<int> espadon;
+        for (int ligne : {3, 11, 20})
+            for (int colonne : {4, 13, 22})
+                espadon << caseEn(25, ligne, colonne);
+        const QList<int> retirees25{caseEn(25, 7, 4), caseEn(25, 16, 22)};
+        QTest::newRow("25 symboles, trois lignes, trois colonnes")
+            << s25 << u"P"_s << espadon + retirees25 << true
+            << pourCases(retirees25, QString(s25).remove(u'P') + u"::Le P des lignes 3, 11, 20 se trouve dans les "
+                                                                 u"colonnes 4, 13, 22, ce qui exclut sa présence dans "
+                                                                 u"cette colonne dans d'autres lignes que celles "
+                                                                 u"spécifiées"_s);
+        // The same rows, but row 11 lacks column 13: the keys differ.
+        espadon.removeOne(caseEn(25, 11, 13));
+        QTest::newRow("25 symboles, une place de moins") << s25 << u"P"_s << espadon + retirees25 << false
+                                                         << QStringList{};
+        // 36 symbols: À in columns 8 and 29 at rows 2 and 33, and in cells
+        // (2, 15) and (33, 1) of those rows.
+        const QString s36 = symbolesDe(36);
+        const QList<int> retirees36{caseEn(36, 2, 15), caseEn(36, 33, 1)};
+        QTest::newRow("36 symboles, deux colonnes, deux lignes")
+            << s36 << u"À"_s
+            << QList<int>{caseEn(36, 2, 8), caseEn(36, 2, 29), caseEn(36, 33, 8), caseEn(36, 33, 29)} + retirees36 << true
+            << pourCases(retirees36, QString(s36).remove(u'À') + u"::Le À des colonnes 8, 29 se trouve dans les lignes "
+                                                                 u"2, 33, ce qui exclut sa présence dans cette ligne "
+                                                                 u"dans d'autres colonnes que celles spécifiées"_s);
     }
     void nxn()
     {
+        QFETCH(QString, symboles);
         QFETCH(QString, symbole);
         QFETCH(QList<int>, cases);
-        Plateau p;
-        p.tousCandidats(QString(tous).remove(symbole));
-        for (int i : cases)
-            p.candidats(i, tous);
-        const QStringList avant = p.instantane();
-        QTEST(NxN(p.jeu, p.jeu.VmGrille), "resultat");
-        QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        surChaqueRepresentation(int(symboles.size()), [&](Representation r) {
+            Plateau p(symboles);
+            p.tousCandidats(QString(symboles).remove(symbole));
+            for (int i : cases)
+                p.candidats(i, symboles);
+            const QStringList avant = p.instantane();
+            QTEST(NxN(p.jeu, p.jeu.VmGrille, r), "resultat");
+            QTEST(Plateau::changements(avant, p.instantane()), "changes");
+        });
+    }
+
+    // Two patterns reach one cell: its texts come in the order of the
+    // patterns' first records, base unit before symbol.  The 1 lies in rows
+    // 5 and 8 at columns 3 and 7, the 2 in rows 2 and 6 at the same columns,
+    // and cell 75 (row 9, column 3) has both.
+    void nxnDeuxMotifsUneCase()
+    {
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"3456789"_s);
+            for (int i : {39, 43, 66, 70})
+                p.candidats(i, u"13456789"_s);
+            for (int i : {12, 16, 48, 52})
+                p.candidats(i, u"23456789"_s);
+            p.candidats(75, tous);
+            const QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            const QString fin = u" se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans cette colonne dans "
+                                u"d'autres lignes que celles spécifiées"_s;
+            QCOMPARE(Plateau::changements(avant, p.instantane()),
+                     QStringList{u"75:3456789::Le 2 des lignes 2, 6"_s + fin + u"|Le 1 des lignes 5, 8"_s + fin});
+        });
     }
 
     // A unit that shows a symbol gives no record for it: the same two rows as
     // the first pattern, but row 6 shows a 5 elsewhere.
     void nxnSymboleMontre()
     {
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21, 70})
-            p.candidats(i, tous);
-        p[54].Load(u"5"_s, EtatCase::Donnee);
-        p.candidats(54, u"5"_s);
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
-        QCOMPARE(p[21].PossibleTexte(), tous);
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21, 70})
+                p.candidats(i, tous);
+            p[54].Load(u"5"_s, EtatCase::Donnee);
+            p.candidats(54, u"5"_s);
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(p[21].PossibleTexte(), tous);
+        });
     }
 
     // A cover unit that shows the symbol still loses it from a cell that has
@@ -584,17 +649,19 @@ private Q_SLOTS:
     // 3, with cell 21 the only one outside the pattern.
     void nxnCouvertureMontre()
     {
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21})
-            p.candidats(i, tous);
-        p[3].Load(u"5"_s, EtatCase::Donnee);
-        p.candidats(3, u"5"_s);
-        const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
-        QCOMPARE(Plateau::changements(avant, p.instantane()),
-                 pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
-                                 u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21})
+                p.candidats(i, tous);
+            p[3].Load(u"5"_s, EtatCase::Donnee);
+            p.candidats(3, u"5"_s);
+            const QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(Plateau::changements(avant, p.instantane()),
+                     pourCases({21}, u"12346789::Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa "
+                                     u"présence dans cette colonne dans d'autres lignes que celles spécifiées"_s));
+        });
     }
 
     // NxN keeps the board it last saw from one call to the next and searches
@@ -604,56 +671,60 @@ private Q_SLOTS:
     // the board as it was before the pattern was applied.
     void nxnDeuxAppels()
     {
-        const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
-                              u"cette colonne dans d'autres lignes que celles spécifiées"_s;
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21, 70})
-            p.candidats(i, tous);
-        p[54].Load(u"5"_s, EtatCase::Donnee);
-        p.candidats(54, QString());
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
-        p[54].Load(QString(), EtatCase::Donnee);
-        QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
-        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+        surChaqueRepresentation(9, [&](Representation r) {
+            const QString texte = u"Le 5 des lignes 2, 6 se trouve dans les colonnes 3, 7, ce qui exclut sa présence dans "
+                                  u"cette colonne dans d'autres lignes que celles spécifiées"_s;
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21, 70})
+                p.candidats(i, tous);
+            p[54].Load(u"5"_s, EtatCase::Donnee);
+            p.candidats(54, QString());
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            p[54].Load(QString(), EtatCase::Donnee);
+            QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
 
-        for (int i : {21, 70}) {
-            p.candidats(i, tous);
-            p[i].Explications.clear();
-        }
-        avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
-        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+            for (int i : {21, 70}) {
+                p.candidats(i, tous);
+                p[i].Explications.clear();
+            }
+            avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases({21, 70}, u"12346789::"_s + texte));
+        });
     }
 
     // Row 6 shows the 5 twice, then once: it still shows it, so the rows
     // 2 and 6 make no pattern either time.
     void nxnDeuxFoisMontre()
     {
-        Plateau p;
-        p.tousCandidats(u"12346789"_s);
-        for (int i : {12, 16, 48, 52, 21, 70})
-            p.candidats(i, tous);
-        for (int i : {50, 54}) {
-            p[i].Load(u"5"_s, EtatCase::Donnee);
-            p.candidats(i, QString());
-        }
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
-        p[50].Load(QString(), EtatCase::Donnee);
-        QVERIFY(!NxN(p.jeu, p.jeu.VmGrille));
-        QCOMPARE(p[21].PossibleTexte(), tous);
+        surChaqueRepresentation(9, [&](Representation r) {
+            Plateau p;
+            p.tousCandidats(u"12346789"_s);
+            for (int i : {12, 16, 48, 52, 21, 70})
+                p.candidats(i, tous);
+            for (int i : {50, 54}) {
+                p[i].Load(u"5"_s, EtatCase::Donnee);
+                p.candidats(i, QString());
+            }
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            p[50].Load(QString(), EtatCase::Donnee);
+            QVERIFY(!NxN(p.jeu, p.jeu.VmGrille, r));
+            QCOMPARE(p[21].PossibleTexte(), tous);
+        });
     }
 
-    // Patterns by the far corner of boards of 16, 36 and 64 symbols (boxes
-    // of 4, 6 and 8), for the last symbol: two rows of the last band whose
+    // Patterns by the far corner of boards of 16, 25, 36 and 64 symbols (boxes
+    // of 4, 5, 6 and 8), for the last symbol: two rows of the last band whose
     // places lie in its last two boxes, the same seen by the columns, and two
     // boxes of the last stack whose places lie in its last two columns.
     void nxnGrandesGrilles_data()
     {
         QTest::addColumn<int>("r");
         QTest::addColumn<QString>("base");
-        for (int r : {4, 6, 8})
+        for (int r : {4, 5, 6, 8})
             for (const QString &base : {u"lignes"_s, u"colonnes"_s, u"carrés"_s})
                 QTest::addRow("%d symboles, %s", r * r, qPrintable(base)) << r << base;
     }
@@ -662,11 +733,7 @@ private Q_SLOTS:
         QFETCH(int, r);
         QFETCH(QString, base);
         const int n = r * r;
-        QString symboles = u"123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
-        for (char16_t u = 0xC0; u <= 0xDE; ++u)
-            if (u != 0xD7)
-                symboles += QChar(u);
-        symboles.truncate(n);
+        const QString symboles = symbolesDe(n);
         const QChar x = symboles.at(n - 1);
         const QString sansX = QString(symboles).remove(x);
 
@@ -692,17 +759,20 @@ private Q_SLOTS:
         }
         const auto index = [n](const QPair<int, int> &c) { return (c.first - 1) * n + c.second; };
 
-        Plateau p(symboles);
-        p.tousCandidats(sansX);
-        for (const QPair<int, int> &c : places)
-            p.candidats(index(c), symboles);
-        const QStringList avant = p.instantane();
-        QVERIFY(NxN(p.jeu, p.jeu.VmGrille));
         QList<int> cases;
         for (const QPair<int, int> &c : retirees)
             cases << index(c);
         std::sort(cases.begin(), cases.end());
-        QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases(cases, sansX + u"::"_s + texte));
+
+        surChaqueRepresentation(n, [&](Representation rep) {
+            Plateau p(symboles);
+            p.tousCandidats(sansX);
+            for (const QPair<int, int> &c : places)
+                p.candidats(index(c), symboles);
+            const QStringList avant = p.instantane();
+            QVERIFY(NxN(p.jeu, p.jeu.VmGrille, rep));
+            QCOMPARE(Plateau::changements(avant, p.instantane()), pourCases(cases, sansX + u"::"_s + texte));
+        });
     }
 
     void explique_data()

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,6 +66,41 @@ bool DialoguesQt::question(const QString &texte, const QString &titre)
     boite.setDefaultButton(QMessageBox::No);
     elargir(boite);
     // French texts even where Qt's own translation is not installed.
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    const CurseurNormal curseur;
+    return boite.exec() == QMessageBox::Yes;
+}
+
+Dialogues::Reponse DialoguesQt::questionAnnulable(const QString &texte, const QString &titre)
+{
+    QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                      m_parent);
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(QMessageBox::Cancel);
+    elargir(boite);
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    boite.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    const CurseurNormal curseur;
+    switch (boite.exec()) {
+    case QMessageBox::Yes: return Reponse::Oui;
+    case QMessageBox::No: return Reponse::Non;
+    default: return Reponse::Annuler;
+    }
+}
+
+bool DialoguesQt::remplacer(const QString &chemin, const QString &titre)
+{
+    // The question of Qt's own file dialog, in its translation; the same
+    // French where that translation is not installed.
+    const char *source = "%1 already exists.\nDo you want to replace it?";
+    QString texte = QCoreApplication::translate("QFileDialog", source);
+    if (texte == QLatin1String(source))
+        texte = QStringLiteral("Le fichier %1 existe déjà\nVoulez-vous l'écraser ?");
+    QMessageBox boite(QMessageBox::Warning, titre, texte.arg(QFileInfo(chemin).fileName()),
+                      QMessageBox::Yes | QMessageBox::No, m_parent);
+    boite.setDefaultButton(QMessageBox::No);
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
     const CurseurNormal curseur;

@@ -15,6 +15,8 @@ public:
 
     void message(const QString &texte, const QString &titre = titreApplication()) override;
     bool question(const QString &texte, const QString &titre = titreApplication()) override;
+    Reponse questionAnnulable(const QString &texte, const QString &titre = titreApplication()) override;
+    bool remplacer(const QString &chemin, const QString &titre) override;
     QString saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) override;
     void parties(ModeleParties &modele) override;

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
@@ -136,7 +137,31 @@ void FRMSudoku::creerMenus()
             m_commandes.insert(a->objectName(), a);
             break;
         }
+        case EntreeMenu::Genre::Recents:
+            m_recents = menu->addMenu(e.texte.toString());
+            m_recents->setObjectName(e.nom.toString() + u"Menu"_s);
+            m_recents->menuAction()->setObjectName(e.nom.toString());
+            m_commandes.insert(e.nom.toString(), m_recents->menuAction());
+            break;
         }
+    }
+}
+
+void FRMSudoku::dessinerRecents()
+{
+    const QStringList textes = m_jeu.textesRecents();
+    if (!m_recents || textes == m_textesRecents)
+        return;
+    m_textesRecents = textes;
+    // The command chosen may be the one running: its action goes later.
+    for (QAction *a : m_recents->actions()) {
+        m_recents->removeAction(a);
+        a->deleteLater();
+    }
+    for (int i = 0; i < textes.size(); ++i) {
+        QAction *a = m_recents->addAction(textes.at(i));
+        a->setObjectName(u"MnuRecent%1"_s.arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] { transmettre([&] { m_jeu.MnuRecent_Click(i); }); });
     }
 }
 
@@ -274,6 +299,7 @@ void FRMSudoku::dessiner()
     etiquette(m_chrono, m_jeu.LblChrono);
     m_chrono->raise();
 
+    dessinerRecents();
     for (const EntreeMenu &e : entreesMenus())
         if (e.actif)
             m_commandes.value(e.nom.toString())->setEnabled(m_jeu.menus.*e.actif);

@@ -9,6 +9,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 
 // The main window: draws what the game exposes and forwards every event of
@@ -49,6 +50,7 @@ protected:
 private:
     struct Dessin;   // what a cell box shows, to redraw only what changed
     void creerMenus();
+    void dessinerRecents();
     void ajusterCases();
     void dessinerCase(std::size_t i);
     // Forwards an event to the game and draws the result.
@@ -64,6 +66,8 @@ private:
     std::vector<QFrame *> m_cadres{nullptr};
     std::vector<Dessin> m_dessins;
     QHash<QString, QAction *> m_commandes;
+    QMenu *m_recents = nullptr;
+    QStringList m_textesRecents;   // the commands of m_recents
     QPointer<QWidget> m_assistant;
     bool m_fin = false;
     int m_occupe = 0;
