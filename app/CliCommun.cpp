@@ -221,9 +221,17 @@ void ecrireJson(const QJsonObject &objet)
     }
 }
 
+void DialoguesConsole::message(const QString &texte, const QString &)
+{
+    if (m_series.isEmpty() || m_series.last().texte != texte)
+        m_series.append({texte, 0});
+    ++m_series.last().fois;
+}
+
 void signalerPieges(const PlateauCli &plateau)
 {
     QTextStream erreur(stderr);
-    for (const QString &m : plateau.dialogues.messages())
-        erreur << m << '\n';
+    for (const DialoguesConsole::Serie &s : plateau.dialogues.series())
+        for (qint64 k = 0; k < s.fois; ++k)
+            erreur << s.texte << '\n';
 }

@@ -7,7 +7,9 @@
 // one French line on standard error with the exit code 2, nothing being
 // written on standard output.
 #include "model/EtatJeu.h"
-#include "common/DialoguesEnregistres.h"
+#include "common/Dialogues.h"
+
+#include <QList>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,11 +39,45 @@ private:
     QStringList m_liste;
 };
 
-// A board built for the console: a game with its recording dialogs (nothing
-// is ever asked; trapped errors are kept and shown on standard error).
+// The console's dialogs: nothing is ever asked (a question is answered No,
+// a question that may be cancelled is, and so are an input box, a file
+// dialog and the question whether to replace a file; the game list closes
+// without a choice), and the boxes shown are kept as runs of one text and its count,
+// so that a message repeated at every attempt of a long solve takes no more
+// room than one.
+class DialoguesConsole : public Dialogues
+{
+public:
+    struct Serie
+    {
+        QString texte;
+        qint64 fois = 0;
+    };
+
+    void message(const QString &texte, const QString &titre = titreApplication()) override;
+    bool question(const QString &, const QString & = titreApplication()) override { return false; }
+    Reponse questionAnnulable(const QString &, const QString & = titreApplication()) override
+    {
+        return Reponse::Annuler;
+    }
+    bool remplacer(const QString &, const QString &) override { return false; }
+    QString saisie(const QString &, const QString &, const QString &) override { return {}; }
+    QString fichier(const QString &, const QString &, const QString &) override { return {}; }
+    void parties(ModeleParties &) override {}
+    void aPropos() override {}
+
+    // The message boxes shown, in order, a text repeated in a row counted once.
+    const QList<Serie> &series() const { return m_series; }
+
+private:
+    QList<Serie> m_series;
+};
+
+// A board built for the console: a game with the console's dialogs (trapped
+// errors are kept and shown on standard error).
 struct PlateauCli
 {
-    DialoguesEnregistres dialogues;
+    DialoguesConsole dialogues;
     EtatJeu jeu{dialogues};
 };
 

@@ -51,13 +51,16 @@ public:
     // The modal About box.
     virtual void aPropos() = 0;
     // The modal new-game dialog, opened on `choix`; true on OK, with the
-    // player's choice in `choix`.
-    virtual bool nouvellePartie(ChoixNouvellePartie &choix) = 0;
+    // player's choice in `choix`.  Where there is no such dialog, it is
+    // cancelled.
+    virtual bool nouvellePartie(ChoixNouvellePartie &choix);
     // Runs `travail` off the window's thread and waits for it; once it has
     // taken half a second a progress box showing `texte` offers "Annuler".
     // `travail` asks the function it is given, between its steps, whether
     // to go on: false once the player cancelled.  `travail` must touch
-    // nothing that the window uses.  False when cancelled.
+    // nothing that the window uses.  False when cancelled.  Where there is
+    // no window, the work runs at once on the caller's thread, never
+    // cancelled.
     using Travail = std::function<void(const std::function<bool()> &continuer)>;
-    virtual bool travailLong(const QString &texte, const Travail &travail) = 0;
+    virtual bool travailLong(const QString &texte, const Travail &travail);
 };

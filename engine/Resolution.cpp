@@ -34,6 +34,35 @@ bool valeurRepetee(const Grille &grille)
     return false;
 }
 
+// Two givens of the board hold the same symbol in a row, column or box: no
+// search can solve it.
+bool donneesRepetees(const Grille &grille, int n)
+{
+    // Units are numbered 1 to N: rows, then columns, then boxes.
+    const std::size_t unites = std::size_t(std::max(n, 0)) + 1;
+    std::vector<Candidats> vus(3 * unites);
+    for (std::size_t i = 1; i < grille.size(); ++i) {
+        if (!grille[i])
+            continue;
+        const ClsPos &c = *grille[i];
+        if (c.Etat != EtatCase::Donnee)
+            continue;
+        const int p = c.positionValeur();
+        if (p < 0)
+            continue;
+        // A cell numbered out of the board is reported by the solve.
+        const auto dedans = [n](qint16 numero) { return numero >= 1 && numero <= n; };
+        if (!dedans(c.Ligne) || !dedans(c.Colonne) || !dedans(c.Carre))
+            continue;
+        for (std::size_t u : {std::size_t(c.Ligne), unites + std::size_t(c.Colonne), 2 * unites + std::size_t(c.Carre)}) {
+            if (vus[u].contient(p))
+                return true;
+            vus[u].ajouter(p);
+        }
+    }
+    return false;
+}
+
 // Every cell of the board is there, as a copy of the board needs.
 bool grilleComplete(const EtatJeu &jeu, const Grille &grille)
 {
@@ -167,7 +196,8 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier
 // JeuAuto; with `evaluee`, the board stands as a two-pass evaluation with
 // `memoireDonnee` left it, and *evaluee is that evaluation's result.
 ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
-                            AtelierMoteur &atelier, MemoirePasse1 *memoireDonnee, const qint16 *evaluee)
+                            AtelierMoteur &atelier, MemoirePasse1 *memoireDonnee, const qint16 *evaluee,
+                            SuiviResolution *suivi)
 {
     ResultatJeuAuto bilan;
     piege(jeu.dialogues, u"FRMSudoku.JeuAuto"_s, [&] {
@@ -195,11 +225,23 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         qint16 resultat = 0;
         bool sansSupposition = false;
         bool rejoue = false;
+        qint64 retours = 0;
+        bool interrompu = false;
         MemoirePasse1 memoireLocale;
         MemoirePasse1 &memoire = memoireDonnee ? *memoireDonnee : memoireLocale;
         // A copy into VmSolution has every field of the evaluated board.
         const qint16 *premiereEvaluation = evaluee;
-        do {
+        // A solve that may be stopped keeps the board as it was, to put it
+        // back: deduction writes into the board's own cells.
+        Grille avant;
+        if (suivi && !jeu.VgVoirSolution && grilleComplete(jeu, travail)) {
+            avant = Grille(travail.size());
+            GrilleCopy(jeu, travail, avant);
+        }
+        const bool repetee = donneesRepetees(travail, jeu.VmN);
+        if (repetee)
+            resultat = -1;
+        while (!repetee) {
             resultat = resoudreParDeduction(jeu, travail, atelier, &memoire, premiereEvaluation);
             premiereEvaluation = nullptr;
             const bool baseAFaire = base.empty();
@@ -226,8 +268,18 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
                     break;
                 }
             }
-            if (GuessResult(jeu, travail, resultat, pile))
+            const bool arret = GuessResult(jeu, travail, resultat, pile, &retours);
+            if (suivi) {
+                suivi->suppositions.store(nombreSuppositions(pile), std::memory_order_relaxed);
+                suivi->erreurs.store(nombreErreurs(pile), std::memory_order_relaxed);
+                suivi->retoursArriere.store(retours, std::memory_order_relaxed);
+            }
+            if (arret)
                 break;
+            if (VpGuess && resultat != 0 && suivi && suivi->arretDemande()) {
+                interrompu = true;
+                break;
+            }
             if (VpGuess) {
                 if (baseAFaire && base.empty()) {
                     // The base holds the very cells of this board instead of
@@ -242,13 +294,28 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
                 rejoue = rejoue && resultat > 0;
                 sansSupposition = !Guess(jeu, travail, base, pile, rejoue, atelier, &memoire);
             }
-        } while (VpGuess && resultat != 0);
+            if (!VpGuess || resultat == 0)
+                break;
+        }
 
         bilan.calcule = true;
         bilan.resultat = resultat;
-        // Counters are 16-bit, as everywhere in the game.
-        bilan.suppositions = en16(nombreSuppositions(pile));
-        bilan.erreurs = en16(nombreErreurs(pile));
+        // A search may well pass 32,767 suppositions: its counts are wider
+        // than the game's other counters.
+        bilan.suppositions = nombreSuppositions(pile);
+        bilan.erreurs = nombreErreurs(pile);
+        bilan.retoursArriere = retours;
+
+        if (interrompu) {
+            bilan.interrompu = true;
+            if (!avant.empty())
+                jeu.VmGrille = std::move(avant);
+            bilan.message = u"Résolution interrompue"_s;
+            jeu.dialogues.message(bilan.message);
+            if (affiche)
+                affiche();
+            return;
+        }
 
         if (jeu.VgVoirSolution) {
             if (resultat == 0) {
@@ -265,13 +332,11 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         // references: they are there already.
         if (jeu.VmGrille != travail)
             jeu.VmGrille = travail;
+        if (retours > 0)
+            jeu.dialogues.message(messageRetourArriere(retours));
         if (resultat == 0) {
             jeu.VmResolu = true;
-            if (bilan.suppositions == 0)
-                bilan.message = u"Résolu sans supposition"_s;
-            else
-                bilan.message = u"Résolu avec "_s + QString::number(bilan.suppositions) + u" supposition(s), dont "_s
-                                + QString::number(bilan.erreurs) + u" erreur(s)"_s;
+            bilan.message = messageResolu(bilan.suppositions, bilan.erreurs);
             jeu.dialogues.message(bilan.message);
             // The last use of the working board.
             jeu.VmSolution = std::move(travail);
@@ -290,6 +355,20 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
 
 } // namespace
 
+QString messageResolu(qint64 suppositions, qint64 erreurs)
+{
+    if (suppositions == 0)
+        return u"Résolu sans supposition"_s;
+    return u"Résolu avec "_s + QString::number(suppositions) + u" supposition(s), dont "_s + QString::number(erreurs)
+           + u" erreur(s)"_s;
+}
+
+QString messageRetourArriere(qint64 retours)
+{
+    const QString texte = u"Retour arrière ! Procédure à vérifier"_s;
+    return retours <= 1 ? texte : texte + u" ("_s + QString::number(retours) + u" fois)"_s;
+}
+
 qint16 JeuSolve(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire)
 {
     return resoudreParDeduction(jeu, grille, atelier, memoire, nullptr);
@@ -302,9 +381,9 @@ qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
 }
 
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
-                        AtelierMoteur &atelier)
+                        AtelierMoteur &atelier, SuiviResolution *suivi)
 {
-    return resoudreJeu(jeu, VpReset, VpGuess, affiche, atelier, nullptr, nullptr);
+    return resoudreJeu(jeu, VpReset, VpGuess, affiche, atelier, nullptr, nullptr, suivi);
 }
 
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche)
@@ -314,9 +393,9 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
 }
 
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, AtelierMoteur &atelier, MemoirePasse1 &memoire,
-                               qint16 resultat)
+                               qint16 resultat, SuiviResolution *suivi)
 {
-    return resoudreJeu(jeu, true, VpGuess, {}, atelier, &memoire, &resultat);
+    return resoudreJeu(jeu, true, VpGuess, {}, atelier, &memoire, &resultat, suivi);
 }
 
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat)

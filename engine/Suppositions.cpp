@@ -36,7 +36,7 @@ bool supposer(Grille &grille, PileSuppositions &pile, qsizetype depuis)
         if (std::any_of(pile.cbegin() + 1, pile.cend(), [i](const Supposition &s) { return s.Case == i; }))
             continue;
         Supposition niveau;
-        niveau.Case = static_cast<qint16>(i);
+        niveau.Case = static_cast<qint32>(i);
         niveau.Candidats = c.PossibleTexte();
         niveau.Essai = QString(niveau.Candidats.at(0));
         pile.append(niveau);
@@ -157,7 +157,7 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
     return suppose;
 }
 
-bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile)
+bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile, qint64 *retours)
 {
     bool arret = false;
     piege(jeu.dialogues, u"FRMSudoku.GuessResult"_s, [&] {
@@ -179,7 +179,10 @@ bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile
             // are equal exactly when their lengths are.
             if (sommet->Candidats.size() != sommet->Erreurs.size())
                 return;
-            jeu.dialogues.message(u"Retour arrière ! Procédure à vérifier"_s);
+            if (retours)
+                ++*retours;
+            else
+                jeu.dialogues.message(messageRetourArriere(1));
             pile.first().Erreurs += sommet->Erreurs;
             pile.removeLast();
             if (pile.size() == 1) {

@@ -14,7 +14,7 @@
 // One level of the supposition stack.
 struct Supposition
 {
-    qint16 Case = 0;      // the cell supposed on; 0 in the bottom record
+    qint32 Case = 0;      // the cell supposed on; 0 in the bottom record
     QString Erreurs;      // symbols tried here and refuted, in the order tried
     QString Essai;        // the symbol on trial, or empty
     QString Candidats;    // the cell's candidates when the level was made
@@ -69,7 +69,8 @@ bool supposerDepuisLeDebut(EtatJeu &jeu, Grille &grille, PileSuppositions &pile)
 // Takes the result of a deduction cycle.  True when the solve must stop:
 // solved, or a contradiction with no supposition left to undo.  On a
 // contradiction the top level's symbol is refuted; every level whose
-// candidates are all refuted is removed, with the message
-// "Retour arrière ! Procédure à vérifier" for each, and the symbol on trial
-// one level below counts as refuted too.
-bool GuessResult(EtatJeu &jeu, Grille &grille, qint16 resultat, PileSuppositions &pile);
+// candidates are all refuted is removed, and the symbol on trial one level
+// below counts as refuted too.  Each level removed adds one to `*retours`;
+// without a counter, each shows the message
+// "Retour arrière ! Procédure à vérifier".
+bool GuessResult(EtatJeu &jeu, Grille &grille, qint16 resultat, PileSuppositions &pile, qint64 *retours = nullptr);

@@ -1,7 +1,14 @@
 #include "game/Jeu.h"
+#include "common/AvecTirets.h"
 #include "common/Erreur.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// Up to 16 symbols the notes are drawn on their √N × √N places; from 25 on
+// the places would be too small to read in a cell box.
+constexpr int notesDessineesJusqua = 16;
+}
 
 void Jeu::Affiche()
 {
@@ -19,6 +26,20 @@ void Jeu::Affiche()
             boite.texte = cellule.ValeurSaisie();
             boite.fond = Couleur::Blanc;
             boite.couleurTexte = Couleur::Noir;
+            boite.notes.clear();
+            boite.colonnesNotes = 0;
+            boite.marqueNotes = false;
+            boite.bulle.clear();
+            if (!VgVoirSolution && boite.texte.isEmpty() && i < notes.size() && !notes[i].vide()) {
+                if (VmN <= notesDessineesJusqua) {
+                    boite.notes = QString(VmN, u' ');
+                    notes[i].pourChaque([&](int p) { boite.notes[p] = symboles.symbole(p); });
+                    boite.colonnesNotes = symboles.racine();
+                } else {
+                    boite.marqueNotes = true;
+                    boite.bulle = u"Notes : "_s + AvecTirets(symboles.texte(notes[i]));
+                }
+            }
             if (cellule.Etat == EtatCase::Donnee && !boite.texte.isEmpty()) {
                 boite.fond = Couleur::Gris;
                 // Givens stay editable while the grid is being entered.

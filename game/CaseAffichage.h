@@ -11,6 +11,7 @@ inline constexpr quint32 Vert = 0xFF00FF00;         // empty cell with a sure sy
 inline constexpr quint32 Cyan = 0xFF00FFFF;         // empty cell with a possible symbol
 inline constexpr quint32 Bleu = 0xFF0000FF;         // text of an unproven entry
 inline constexpr quint32 Rouge = 0xFFFF0000;        // text of a wrong entry
+inline constexpr quint32 Notes = 0xFF505050;        // the player's notes
 }
 
 // What one cell box of the main window shows: the window draws exactly this.
@@ -23,6 +24,15 @@ struct CaseAffichage
     bool lectureSeule = false;
     bool dansTabulation = true;
     bool enRelief = false;   // the sunken look of the selected box; flat otherwise
+    // The player's notes of an empty cell, drawn in small symbols on a grid
+    // of colonnesNotes × colonnesNotes places: place p, row by row, holds the
+    // symbol of position p or a space.  Empty: no notes drawn.
+    QString notes;
+    int colonnesNotes = 0;
+    // Notes too many to be drawn readably in the box: a mark in its corner,
+    // and the list in the box's tip.
+    bool marqueNotes = false;
+    QString bulle;
     int gauche = 0;
     int haut = 0;
     int largeur = 375;

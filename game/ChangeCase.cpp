@@ -6,8 +6,25 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+bool enPartie(Mode m)
+{
+    return m == Mode::Jeu || m == Mode::Gagne;
+}
+}
+
 void Jeu::Form_KeyDown(int KeyCode, int /*Shift*/)
 {
+    // Erasing an empty cell erases its notes: its box has no text to lose.
+    if ((KeyCode == Touche::Retour || KeyCode == Touche::Suppr) && VmCase > 0
+        && static_cast<std::size_t>(VmCase) < notes.size() && static_cast<std::size_t>(VmCase) < VmGrille.size()
+        && VmGrille[static_cast<std::size_t>(VmCase)]->ValeurSaisie().isEmpty()
+        && !notes[static_cast<std::size_t>(VmCase)].vide()) {
+        etape([&] { notes[static_cast<std::size_t>(VmCase)].vider(); });
+        Affiche();
+        SetMenus();
+        return;
+    }
     Deplacement(KeyCode);
 }
 
@@ -60,6 +77,11 @@ void Jeu::TxtCase_Change(qint16 Index, const QString &texte)
 {
     if (Index < 1 || static_cast<std::size_t>(Index) >= TxtCase.size())
         return;
+    if (resolutionEnCours()) {
+        // The board belongs to the solve: the box shows its cell again.
+        Affiche();
+        return;
+    }
     TxtCase[static_cast<std::size_t>(Index)].texte = texte;
     ChangeCase(Index);
 }
@@ -72,22 +94,41 @@ void Jeu::ChangeCase(qint16 Index)
         if (Index < 1 || static_cast<std::size_t>(Index) >= VmGrille.size()
             || static_cast<std::size_t>(Index) >= TxtCase.size())
             throw ErreurExecution::indiceHorsSelection();
-        VmGrille[static_cast<std::size_t>(Index)]->setValeur(TxtCase[static_cast<std::size_t>(Index)].texte);
-        if (VgMode == Mode::Saisie) {
-            Evaluation(*this, VmGrille, 1, false, atelier);
-        } else if (VgMode == Mode::Jeu) {
-            if (Evaluation(*this, VmGrille, 2, false, atelier) == 0) {
-                VgMode = Mode::Gagne;
-                if (TmrEnabled) {
-                    VmFin = horloge.maintenant();
-                    TmrEnabled = false;
-                    SetScores();
-                } else {
-                    dialogues.message(u"Jeu terminé !"_s);
-                }
-            }
+        ClsPos &cellule = *VmGrille[static_cast<std::size_t>(Index)];
+        const QString texte = TxtCase[static_cast<std::size_t>(Index)].texte;
+        // In notes mode a symbol typed into an empty cell is a note, and
+        // over an entry it is nothing: the repaint takes it out of the box.
+        // Erasing an entry still erases it.
+        if (modeNotes && enPartie(VgMode) && !texte.isEmpty()) {
+            const int position = symboles.position(texte);
+            if (position >= 0 && cellule.ValeurSaisie().isEmpty())
+                etape([&] { basculerNote(Index, position); });
+            Affiche();
+            SetMenus();
+            return;
         }
+        etape([&] { entrerValeur(cellule, texte); });
         Affiche();
         SetMenus();
     });
+}
+
+void Jeu::entrerValeur(ClsPos &cellule, const QString &texte)
+{
+    cellule.setValeur(texte);
+    effacerNotesVoisines(cellule);
+    if (VgMode == Mode::Saisie) {
+        Evaluation(*this, VmGrille, 1, false, atelier);
+    } else if (VgMode == Mode::Jeu) {
+        if (Evaluation(*this, VmGrille, 2, false, atelier) == 0) {
+            VgMode = Mode::Gagne;
+            if (TmrEnabled) {
+                VmFin = horloge.maintenant();
+                TmrEnabled = false;
+                SetScores();
+            } else {
+                dialogues.message(u"Jeu terminé !"_s);
+            }
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "game/Jeu.h"
+#include "game/Collage.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
 #include "engine/CompteurSolutions.h"
@@ -63,19 +64,31 @@ std::span<const EntreeMenu> entreesMenus()
     using G = EntreeMenu::Genre;
     static constexpr EntreeMenu entrees[] = {
         {G::Menu, u"MnuBase0", u"&Jeu", {}},
-        {G::Commande, u"MnuInit", u"&Grille vierge", {}, nullptr, &Jeu::MnuInit_Click},
-        {G::Commande, u"MnuNouvellePartie", u"&Nouvelle partie...", u"Ctrl+N", nullptr,
+        {G::Commande, u"MnuInit", u"&Grille vierge", {}, &EtatMenus::MnuInit, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuNouvellePartie", u"&Nouvelle partie...", u"Ctrl+N", &EtatMenus::MnuNouvellePartie,
          &Jeu::MnuNouvellePartie_Click},
         {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
         {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
         {G::Commande, u"MnuPartie", u"&Partie en cours", {}, &EtatMenus::MnuPartie, &Jeu::MnuPartie_Click},
         {G::Separateur, {}, {}, {}},
-        {G::Commande, u"MnuLoad", u"&Charger", u"Ctrl+O", nullptr, &Jeu::MnuLoad_Click},
+        {G::Commande, u"MnuLoad", u"&Charger", u"Ctrl+O", &EtatMenus::MnuLoad, &Jeu::MnuLoad_Click},
         {G::Commande, u"MnuSave", u"&Sauver", u"Ctrl+S", &EtatMenus::MnuSave, &Jeu::MnuSave_Click},
         {G::Recents, u"MnuRecents", u"Fichiers &récents", {}, &EtatMenus::MnuRecents},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuQuit", u"&Quitter", {}, nullptr, &Jeu::MnuQuit_Click},
+        {G::Menu, u"MnuEdition", u"&Édition", {}},
+        {G::Commande, u"MnuAnnuler", u"&Annuler", u"Ctrl+Z", &EtatMenus::MnuAnnuler, &Jeu::MnuAnnuler_Click},
+        {G::Commande, u"MnuRetablir", u"&Rétablir", u"Ctrl+Y", &EtatMenus::MnuRetablir, &Jeu::MnuRetablir_Click,
+         nullptr, u"Ctrl+Shift+Z"},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuCopier", u"&Copier la grille", u"Ctrl+C", &EtatMenus::MnuCopier, &Jeu::MnuCopier_Click},
+        {G::Commande, u"MnuColler", u"Co&ller une grille", u"Ctrl+V", &EtatMenus::MnuColler, &Jeu::MnuColler_Click},
+        {G::Separateur, {}, {}, {}},
+        {G::Commande, u"MnuNotes", u"&Notes", u"Ctrl+M", &EtatMenus::MnuNotes, &Jeu::MnuNotes_Click,
+         &EtatMenus::MnuNotesCoche},
+        {G::Commande, u"MnuNotesVoisines", u"Effacer des notes le symbole &placé", {}, nullptr,
+         &Jeu::MnuNotesVoisines_Click, &EtatMenus::MnuNotesVoisinesCoche},
         {G::Menu, u"MnuBase1", u"&?", {}},
         {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
         {G::Separateur, {}, {}, {}},
@@ -119,7 +132,26 @@ void Jeu::SetMenus()
         menus.MnuScores = m != Mode::SansGrille && m != Mode::Saisie;
         menus.MnuAssist = m != Mode::SansGrille && !FRMHelp.visible;
         menus.MnuPartie = VgParties.size() - 1 > 0;
+        menus.MnuAnnuler = historique.peutAnnuler();
+        menus.MnuRetablir = historique.peutRetablir();
+        menus.MnuCopier = m != Mode::SansGrille;
+        menus.MnuColler = m == Mode::SansGrille || m == Mode::Saisie;
+        menus.MnuNotes = m == Mode::Jeu || m == Mode::Gagne;
+        menus.MnuNotesCoche = modeNotes;
+        menus.MnuNotesVoisinesCoche = notesVoisinesEffacees;
         menus.MnuRecents = !recents.liste().isEmpty();
+        menus.MnuInit = true;
+        menus.MnuNouvellePartie = true;
+        menus.MnuLoad = true;
+        if (resolutionEnCours()) {
+            // The board belongs to the solve until it ends.
+            for (bool EtatMenus::*commande :
+                 {&EtatMenus::MnuInit, &EtatMenus::MnuNouvellePartie, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents,
+                  &EtatMenus::MnuStart,
+                  &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
+                  &EtatMenus::MnuPartie})
+                menus.*commande = false;
+        }
     });
 }
 
@@ -146,6 +178,11 @@ void Jeu::JeuReinit(bool VpCertaines)
             if (cellule.Etat != EtatCase::Donnee && !(VpCertaines && cellule.Etat == EtatCase::VideOuProuvee))
                 cellule.setValeur(QString());
         }
+        // Starting again starts without notes; keeping the proven entries
+        // keeps them.
+        if (!VpCertaines)
+            for (Candidats &marques : notes)
+                marques.vider();
         VmPartie = 0;
         JeuStart();
         SetInfos();
@@ -169,6 +206,33 @@ void Jeu::MnuNouvellePartie_Click()
     JeuNouvellePartie();
 }
 
+void Jeu::MnuColler_Click()
+{
+    if (VgMode != Mode::SansGrille && VgMode != Mode::Saisie)
+        return;
+    // A text that is no grid changes nothing, and asks nothing.
+    const GrilleCollee collee = lireGrilleCollee(hote().texteColle());
+    if (!collee.erreur.isEmpty()) {
+        dialogues.message(collee.erreur);
+        return;
+    }
+    // A check that failed on an error (reported) pastes nothing either.
+    bool verifiee = false;
+    QString refus;
+    piege(dialogues, u"FRMSudoku.MnuColler"_s, [&] {
+        refus = refusDesDonnees(collee, atelier);
+        verifiee = true;
+    });
+    if (!verifiee)
+        return;
+    if (!refus.isEmpty()) {
+        dialogues.message(refus);
+        return;
+    }
+    if (laisserLaGrille(*this, abandonner))
+        JeuColler(collee);
+}
+
 void Jeu::MnuStart_Click()
 {
     // Only the typed grid is checked: a grid of a game file or a generated
@@ -181,18 +245,23 @@ void Jeu::MnuStart_Click()
     if (solutions >= 2 && !dialogues.question(plusieursSolutions))
         return;
     JeuStart();
+    // The givens are fixed now: play has a history of its own.
+    historique.vider();
+    SetMenus();
 }
 
 void Jeu::MnuRestart_Click()
 {
     if (dialogues.question(recommencer))
-        JeuReinit(false);
+        etape([&] { JeuReinit(false); });
+    SetMenus();
 }
 
 void Jeu::MnuReinit_Click()
 {
     if (dialogues.question(certaines))
-        JeuReinit(true);
+        etape([&] { JeuReinit(true); });
+    SetMenus();
 }
 
 void Jeu::MnuPartie_Click()
@@ -238,8 +307,15 @@ void Jeu::MnuSave_Click()
 
 void Jeu::MnuQuit_Click()
 {
-    if (laisserLaGrille(*this, quitter))
-        hote().terminer();
+    if (!laisserLaGrille(*this, quitter))
+        return;
+    if (resolutionEnCours()) {
+        // The program ends once the solve, stopped, has ended.
+        m_quitterApres = true;
+        ArreterResolution();
+        return;
+    }
+    hote().terminer();
 }
 
 void Jeu::MnuAbout_Click()
@@ -265,7 +341,7 @@ void resoudreConfirme(Jeu &jeu, bool supposer)
         return;
     jeu.TmrEnabled = false;
     jeu.LblChrono.texte = u"Chrono non applicable (solver utilisé)"_s;
-    jeu.JeuAuto(false, supposer);
+    jeu.etape([&] { jeu.JeuAuto(false, supposer); });
     jeu.SetMenus();
 }
 }

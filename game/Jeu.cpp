@@ -1,4 +1,5 @@
 #include "game/Jeu.h"
+#include "engine/Resolution.h"
 
 Jeu::Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote)
     : EtatJeu(dialogues), horloge(horloge), m_hote(hote)
@@ -11,3 +12,5 @@ Jeu::Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote)
     modele.largeur = 375;
     modele.hauteur = 375;
 }
+
+Jeu::~Jeu() = default;

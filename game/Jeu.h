@@ -4,12 +4,14 @@
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
 #include "common/Dialogues.h"
+#include "game/Historique.h"
 #include "engine/AtelierMoteur.h"
 #include "files/FichiersRecents.h"
 
 #include <QRandomGenerator>
 #include <QByteArray>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -17,6 +19,8 @@
 
 class Horloge;
 class Jeu;
+struct GrilleCollee;
+struct SuiviResolution;
 
 // The Windows virtual-key codes of the keys the game handles: the arrows.
 namespace Touche {
@@ -24,11 +28,16 @@ inline constexpr int Gauche = 37;
 inline constexpr int Haut = 38;
 inline constexpr int Droite = 39;
 inline constexpr int Bas = 40;
+inline constexpr int Retour = 8;      // Backspace
+inline constexpr int Suppr = 46;      // Delete
 }
 
 // The enabled state of the menu commands that SetMenus manages.
 struct EtatMenus
 {
+    bool MnuInit = true;
+    bool MnuNouvellePartie = true;
+    bool MnuLoad = true;
     bool MnuStart = true;
     bool MnuSolver = true;
     bool MnuSolveur2 = true;
@@ -38,6 +47,14 @@ struct EtatMenus
     bool MnuScores = true;
     bool MnuAssist = true;
     bool MnuPartie = true;
+    bool MnuAnnuler = true;
+    bool MnuRetablir = true;
+    bool MnuCopier = true;
+    bool MnuColler = true;
+    bool MnuNotes = true;
+    // The check marks of the two commands that are options.
+    bool MnuNotesCoche = false;
+    bool MnuNotesVoisinesCoche = true;
     bool MnuRecents = true;
 };
 
@@ -55,6 +72,11 @@ struct EntreeMenu
     // The flag of EtatMenus that SetMenus keeps; none: always enabled.
     bool EtatMenus::*actif = nullptr;
     void (Jeu::*clic)() = nullptr;
+    // A command that is an option: the flag of EtatMenus that holds its check
+    // mark; none: a plain command.
+    bool EtatMenus::*coche = nullptr;
+    // A second key sequence for the same command; empty: none.
+    QStringView autreRaccourci = {};
 };
 
 // The main window's menus: the window builds them from this list and enables
@@ -80,6 +102,7 @@ class Jeu : public EtatJeu
 {
 public:
     Jeu(Dialogues &dialogues, Horloge &horloge, Hote *hote = nullptr);
+    ~Jeu();
 
     Horloge &horloge;
     Hote &hote() { return m_hote ? *m_hote : m_sansFenetre; }
@@ -150,6 +173,44 @@ public:
     QString niveauPartie;
     // The seeds of the generated grids.  A test seeds it to know the grid.
     std::mt19937_64 graines{QRandomGenerator::system()->generate64()};
+    void MnuAnnuler_Click();
+    void MnuRetablir_Click();
+    void MnuCopier_Click();
+    void MnuColler_Click();
+    void MnuNotes_Click();
+    void MnuNotesVoisines_Click();
+
+    // --- The player's notes --------------------------------------------------
+    // Notes are the player's own marks, apart from the engine's candidates:
+    // for every cell (by Index, element 0 unused) the symbol positions noted.
+    // They belong to the board and are made new with it.
+    std::vector<Candidats> notes;
+    // Typing into an empty cell during play toggles a note instead of
+    // entering a value.
+    bool modeNotes = false;
+    // A symbol placed by the player leaves the notes of its row, column and
+    // box.
+    bool notesVoisinesEffacees = true;
+    // Adds the note of symbol `position` to cell `index`, or takes it away.
+    void basculerNote(qint16 index, int position);
+    // A new board in grid entry from a pasted grid, as "&Grille vierge"
+    // makes one, with its givens typed in.
+    void JeuColler(const GrilleCollee &grille);
+
+    // --- Undo and redo --------------------------------------------------------
+    // Every change of the board made in grid entry or in play can be undone;
+    // a new board, and the start of a game, begin a new history.
+    Historique historique;
+    EtatPlateau etatPlateau() const;
+    // Runs a change of the board and keeps the board as it was before it in
+    // the history, when the change changed anything.
+    template <typename F> void etape(F &&changement)
+    {
+        EtatPlateau avant = etatPlateau();
+        changement();
+        if (!memePlateau(avant))
+            historique.noter(std::move(avant));
+    }
     // The recent file at `position` in FichiersRecents's list.
     void MnuRecent_Click(int position);
     QStringList textesRecents() const { return recents.textesMenu(); }
@@ -160,7 +221,17 @@ public:
     void Tmr_Timer();
 
     // --- Automatic solving --------------------------------------------------
+    // The solves of the menu commands run on a copy of the board, through
+    // the windows' executer(): the board takes the copy's result when the
+    // solve ends, and stays as it was when the solve was stopped.  The
+    // silent solves (the start of play, the view of the solution) run here.
     void JeuAuto(bool VpReset = false, bool VpGuess = false);
+    // The solve in progress, for the progress dialog: its counts so far;
+    // null when none runs.  While one runs, the commands that would change
+    // the board are disabled, and the cells take no entry.
+    const SuiviResolution *resolutionEnCours() const { return m_suivi.get(); }
+    // "Arrêter": the solve ends before its next attempt.
+    void ArreterResolution();
 
     // --- Game files and best scores ----------------------------------------
     // True when the file was written.
@@ -188,6 +259,13 @@ public:
     void BtViewSolution_Relache();
 
 private:
+    bool memePlateau(const EtatPlateau &etat) const;
+    void restaurer(const EtatPlateau &etat);
+    void effacerNotesVoisines(const ClsPos &cellule);
+    // Writes a typed value into a cell and evaluates the board as the mode
+    // wants; a value that completes the board in play ends the game.
+    void entrerValeur(ClsPos &cellule, const QString &texte);
+    void resoudreSurUneCopie(bool VpGuess);
     // After a load or a save: the file and the game in progress are as the
     // game file holds them.  After another stored game came on the board:
     // the game in progress is.
@@ -207,4 +285,6 @@ private:
 
     Hote *m_hote;
     Hote m_sansFenetre;
+    std::unique_ptr<SuiviResolution> m_suivi;
+    bool m_quitterApres = false;   // "&Quitter" was confirmed during a solve
 };

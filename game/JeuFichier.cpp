@@ -93,8 +93,10 @@ bool Jeu::JeuSave(Grille &grille)
         if (partieAStocker(*this, textes)) {
             if (VmPartie < 1)
                 montrerParties(*this, Mode::NommerPartie);
-            if (VmPartie > 0)
+            if (VmPartie > 0) {
                 partie(*this, VmPartie).Grille = textes.courante;
+                partie(*this, VmPartie).notes = notes;
+            }
         }
 
         try {
@@ -201,6 +203,8 @@ void Jeu::JeuLoadPartie(QString &grille)
         if (VmGrille.size() != std::size_t(VmN) * std::size_t(VmN) + 1 || (ancienne && VmGrille[1] == ancienne))
             return;   // JeuVierge reported why
         chargerGrille(VmGrille, grille);
+        if (VmPartie > 0 && partie(*this, VmPartie).notes.size() == notes.size())
+            notes = partie(*this, VmPartie).notes;
         JeuStart();
         retenirPartieEnregistree();
         SetInfos();

@@ -74,6 +74,8 @@ void Jeu::JeuVierge(QString &VpValeurs)
         VmResolu = false;
         VmSolution.clear();
         construireGrille(*this, VpValeurs);
+        notes.assign(static_cast<std::size_t>(nbCases) + 1, Candidats{});
+        historique.vider();
 
         const CaseAffichage modele = TxtCase.front();
         TxtCase.reserve(static_cast<std::size_t>(nbCases) + 1);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class Dialogues;
 
@@ -13,6 +14,9 @@ struct ClsPartie
 {
     QString Nom;
     QString Grille;
+    // The player's notes on it (by Index), kept while the program runs; the
+    // game file has no place for them.
+    std::vector<Candidats> notes = {};
 };
 
 // One best score: the player's name and the game's time in whole seconds.

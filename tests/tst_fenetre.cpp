@@ -6,11 +6,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QDir>
@@ -66,20 +70,30 @@ private Q_SLOTS:
         QCOMPARE(fenetre->windowTitle(), u"Solver de Sudoku"_s);
         QStringList titres;
         QStringList raccourcis;
+        QStringList coches;
         for (QAction *a : fenetre->menuBar()->actions()) {
             titres << a->text();
             for (QAction *c : a->menu()->actions()) {
                 titres << (c->isSeparator() ? u"-"_s : c->text());
-                if (!c->shortcut().isEmpty())
-                    raccourcis << c->text() + u' ' + c->shortcut().toString(QKeySequence::PortableText);
+                QStringList touches;
+                for (const QKeySequence &k : c->shortcuts())
+                    touches << k.toString(QKeySequence::PortableText);
+                if (!touches.isEmpty())
+                    raccourcis << c->text() + u' ' + touches.join(u", "_s);
+                if (c->isCheckable())
+                    coches << c->text() + (c->isChecked() ? u" [x]"_s : u" [ ]"_s);
             }
         }
-        QCOMPARE(raccourcis, (QStringList{u"&Nouvelle partie... Ctrl+N"_s, u"&Charger Ctrl+O"_s, u"&Sauver Ctrl+S"_s}));
-        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s,
-                                      u"&Recommencer"_s,
+        QCOMPARE(raccourcis, (QStringList{u"&Nouvelle partie... Ctrl+N"_s, u"&Charger Ctrl+O"_s, u"&Sauver Ctrl+S"_s, u"&Annuler Ctrl+Z"_s,
+                                          u"&Rétablir Ctrl+Y, Ctrl+Shift+Z"_s, u"&Copier la grille Ctrl+C"_s,
+                                          u"Co&ller une grille Ctrl+V"_s, u"&Notes Ctrl+M"_s}));
+        QCOMPARE(coches, (QStringList{u"&Notes [ ]"_s, u"Effacer des notes le symbole &placé [x]"_s}));
+        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
-                                      u"&Sauver"_s, u"Fichiers &récents"_s, u"-"_s, u"&Quitter"_s, u"&?"_s,
-                                      u"A &propos"_s, u"-"_s,
+                                      u"&Sauver"_s, u"Fichiers &récents"_s, u"-"_s, u"&Quitter"_s, u"&Édition"_s,
+                                      u"&Annuler"_s, u"&Rétablir"_s, u"-"_s, u"&Copier la grille"_s,
+                                      u"Co&ller une grille"_s, u"-"_s, u"&Notes"_s,
+                                      u"Effacer des notes le symbole &placé"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
                                       u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
@@ -163,14 +177,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents,
-        // Quit | About, Assist Solver Solveur2, Scores.  No file was opened
-        // yet: no recent file.
-        QTest::newRow("sans grille") << 0 << u"110000 100 1|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"111000 110 1|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"110110 110 1|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"110110 110 1|1 000 1"_s;
+        // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents, Quit | Annuler
+        // Retablir, Copier Coller, Notes NotesVoisines | About, Assist Solver
+        // Solveur2, Scores.  No file was opened yet: no recent file.
+        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -202,9 +216,10 @@ private Q_SLOTS:
                 etats += c->isEnabled() ? u'1' : u'0';
             }
         }
-        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuStart"_s,
-                                    u"MnuRestart"_s, u"MnuReinit"_s, u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s,
-                                    u"MnuRecents"_s, u"MnuQuit"_s, u"MnuBase1"_s,
+        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
+                                    u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuRecents"_s, u"MnuQuit"_s,
+                                    u"MnuEdition"_s, u"MnuAnnuler"_s, u"MnuRetablir"_s, u"MnuCopier"_s,
+                                    u"MnuColler"_s, u"MnuNotes"_s, u"MnuNotesVoisines"_s, u"MnuBase1"_s,
                                     u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
@@ -237,6 +252,87 @@ private Q_SLOTS:
         QTest::keyClick(b1, '7');
         QCOMPARE(b1->text(), u"5"_s);
         QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"5"_s);
+    }
+
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a cell box reach the game's undo and
+    // redo, not the box's own.
+    void annulerAuClavier()
+    {
+        nouvelleGrille(u"1234"_s);
+        QLineEdit *b1 = fenetre->caseTexte(1);
+        b1->setFocus();
+        QTest::keyClick(b1, '3');
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"3"_s);
+        QVERIFY(fenetre->commande(u"MnuAnnuler"_s)->isEnabled());
+        QTest::keyClick(b1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), QString());
+        QCOMPARE(b1->text(), QString());
+        QVERIFY(fenetre->commande(u"MnuRetablir"_s)->isEnabled());
+        QTest::keyClick(b1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"3"_s);
+        QCOMPARE(b1->text(), u"3"_s);
+        QTest::keyClick(b1, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(b1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b1->text(), u"3"_s);
+        // Nothing left to redo: the key does nothing, in the box either.
+        QTest::keyClick(b1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(b1->text(), u"3"_s);
+        QCOMPARE(jeu->VmGrille[1]->ValeurSaisie(), u"3"_s);
+    }
+
+    // In notes mode (Ctrl+M) a typed symbol is drawn small in the empty box,
+    // and Backspace takes it away.
+    void noteDessinee_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<char>("symbole");
+        QTest::newRow("9×9") << u"123456789"_s << '4';
+        QTest::newRow("16×16") << u"123456789ABCDEFG"_s << 'G';
+    }
+    void noteDessinee()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(char, symbole);
+        nouvelleGrille(symboles);
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        QLineEdit *b1 = fenetre->caseTexte(1);
+        QLineEdit *b2 = fenetre->caseTexte(2);
+        // Box 1 is drawn without the focus, so that no cursor blinks in it.
+        b2->setFocus();
+        const QImage vide = b1->grab().toImage();
+        b1->setFocus();
+        QTest::keyClick(b1, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(fenetre->commande(u"MnuNotes"_s)->isChecked());
+        QTest::keyClick(b1, symbole);
+        QCOMPARE(b1->text(), QString());
+        QCOMPARE(jeu->symboles.texte(jeu->notes[1]), QString(QChar::fromLatin1(symbole)));
+        b2->setFocus();
+        QVERIFY(b1->grab().toImage() != vide);
+        b1->setFocus();
+        QTest::keyClick(b1, Qt::Key_Backspace);
+        QVERIFY(jeu->notes[1].vide());
+        b2->setFocus();
+        QCOMPARE(b1->grab().toImage(), vide);
+    }
+
+    // Ctrl+V builds the board from the clipboard's text, Ctrl+C puts the
+    // board there as a line, and in rows as formatted text.
+    void copierColler()
+    {
+        const QString ligne = u"1..4.41.2..3.32."_s;
+        QGuiApplication::clipboard()->setText(ligne);
+        QTest::keyClick(fenetre.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(jeu->VmValeurs, u"1234"_s);
+        QCOMPARE(fenetre->caseTexte(1)->text(), u"1"_s);
+        QCOMPARE(fenetre->caseTexte(4)->text(), u"4"_s);
+        QLineEdit *b2 = fenetre->caseTexte(2);
+        b2->setFocus();
+        QTest::keyClick(b2, '2');
+        QTest::keyClick(b2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"12.4.41.2..3.32."_s);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(),
+                 u"<pre>12|.4\n.4|1.\n--+--\n2.|.3\n.3|2.\n</pre>"_s);
+        QCOMPARE(dialogues->vus.size(), 0);
     }
 
     // The recent files' submenu shows the game's list and loads the file
@@ -288,6 +384,59 @@ private Q_SLOTS:
         QVERIFY(fenetre->isVisible());
         QCOMPARE(dialogues->vus.size(), 1);
         QCOMPARE(dialogues->vus.first().texte, u"Etes-vous certain de vouloir quitter le jeu ?"_s);
+    }
+
+    // A long solve runs away from the window's thread: its progress dialog
+    // comes, the menus that would change the board are disabled meanwhile,
+    // and "Arrêter" ends it with the board as it was.
+    void resolutionArretee()
+    {
+        // A sparse 16×16 grid whose search lasts far longer than a test.
+        const QStringList lignes{
+            u"...8.5.....9...."_s, u"...1.......B...."_s, u"...3.....6...8.."_s, u"..A.G.....2.9..."_s,
+            u"3.......F.G....."_s, u"19..D...6....7.."_s, u"5C............F9"_s, u"....9...E......."_s,
+            u".1.....A....G..."_s, u".A..5....E....13"_s, u"...B..........56"_s, u"..8....3.....D.2"_s,
+            u"..5......F.G.2D."_s, u"...............E"_s, u"...AB..1........"_s, u"..........D.5..."_s};
+        nouvelleGrille(u"123456789ABCDEFG"_s);
+        const QList<QLineEdit *> boites = cases();
+        QCOMPARE(boites.size(), 256);
+        for (int i = 0; i < 256; ++i) {
+            const QChar c = lignes.at(i / 16).at(i % 16);
+            if (c != u'.')
+                QTest::keyClicks(fenetre->caseTexte(qint16(i + 1)), QString(c));
+        }
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        const auto valeurs = [&] {
+            QString t;
+            for (std::size_t i = 1; i < jeu->VmGrille.size(); ++i)
+                t += jeu->VmGrille[i]->ValeurSaisie().isEmpty() ? u"."_s : jeu->VmGrille[i]->ValeurSaisie();
+            return t;
+        };
+        QCOMPARE(valeurs(), lignes.join(QString()));
+
+        bool vu = false;
+        bool chargerActif = true;
+        QTimer guet;
+        guet.setInterval(50);
+        connect(&guet, &QTimer::timeout, this, [&] {
+            auto *dialogue = fenetre->findChild<QDialog *>(u"DlgResolution"_s);
+            if (vu || !dialogue || !dialogue->isVisible())
+                return;
+            vu = true;
+            chargerActif = fenetre->commande(u"MnuLoad"_s)->isEnabled();
+            QTest::mouseClick(dialogue->findChild<QPushButton *>(u"BtArreter"_s), Qt::LeftButton);
+        });
+        guet.start();
+        dialogues->vider();
+        dialogues->reponses.enqueue(true);
+        fenetre->commande(u"MnuSolveur2"_s)->trigger();
+        guet.stop();
+        QVERIFY(vu);
+        QVERIFY(!chargerActif);
+        QCOMPARE(dialogues->messages(), QStringList{u"Résolution interrompue"_s});
+        QCOMPARE(valeurs(), lignes.join(QString()));
+        QVERIFY(fenetre->commande(u"MnuLoad"_s)->isEnabled());
+        QVERIFY(!fenetre->findChild<QDialog *>(u"DlgResolution"_s));
     }
 };
 

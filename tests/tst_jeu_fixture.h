@@ -32,6 +32,15 @@ struct HoteEnregistre : Hote
         appels << QStringLiteral("terminer");
         termine = true;
     }
+    // The clipboard: what the game put there, and what it reads.
+    QString pressePapiers;
+    QString pressePapiersLignes;
+    void copierGrille(const QString &ligne, const QString &lignes) override
+    {
+        pressePapiers = ligne;
+        pressePapiersLignes = lignes;
+    }
+    QString texteColle() override { return pressePapiers; }
 };
 
 // One game with scripted dialogs, a manual clock and recorded windows.

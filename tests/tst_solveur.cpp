@@ -360,6 +360,109 @@ private Q_SLOTS:
         QCOMPARE(outils::pasUneSolution(u"123456789"_s, QString(grille).remove(u' '), p.grille()), QString());
     }
 
+    // The backtracks of one solve are told in one box, before the result:
+    // the plain text for one (above), with the count for more.
+    void retoursArriereEnUneBoite()
+    {
+        const QString grille = u"6.9.....8 ...7.1... 4........ ....6...4 .2.....3. .3....5.. .1.5...7. 8...9.... ......2.."_s;
+        Partie p(grille);
+        const ResultatJeuAuto r = p.resoudre(false, true);
+        QCOMPARE(r.resultat, qint16(0));
+        QCOMPARE(r.retoursArriere, 2);
+        QCOMPARE(p.dialogues.messages(),
+                 (QStringList{retourArriere + u" (2 fois)"_s, r.message}));
+        QVERIFY(r.message.startsWith(u"Résolu avec "_s));
+        QCOMPARE(messageRetourArriere(1), retourArriere);
+        QCOMPARE(outils::pasUneSolution(u"123456789"_s, QString(grille).remove(u' '), p.grille()), QString());
+    }
+
+    // Counts past 32,767 are written as they are, never as an overflow.
+    void comptesAuDelaDe16Bits()
+    {
+        PileSuppositions pile = nouvellePile();
+        pile.first().Erreurs = QString(40000, u'1');
+        pile.append({3, u"12"_s, u"4"_s, u"1245"_s});
+        QCOMPARE(nombreSuppositions(pile), 40003);
+        QCOMPARE(nombreErreurs(pile), 40002);
+        QCOMPARE(messageRetourArriere(70000), retourArriere + u" (70000 fois)"_s);
+        QCOMPARE(messageResolu(nombreSuppositions(pile), nombreErreurs(pile)),
+                 u"Résolu avec 40003 supposition(s), dont 40002 erreur(s)"_s);
+        QCOMPARE(messageResolu(0, 0), u"Résolu sans supposition"_s);
+    }
+
+    // Givens that repeat a symbol in a row, column or box: insoluble at once,
+    // the board untouched, with or without suppositions.
+    void donneesRepetees_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<bool>("supposer");
+        // Column 3 holds 2 twice (rows 6 and 8).
+        const QString colonne = u"..4...7.. .....1.6. 5........ 6.8...2.. .9...6.8. ..2...9.6 9........ ..2.5.... 8...3...."_s;
+        // Row 1 holds 5 twice.
+        const QString ligne = u"5...5.... ......... ......... ......... ......... ......... ......... ......... ........."_s;
+        // The first box holds 7 twice, in no common row or column.
+        const QString carre = u"7........ .7....... ......... ......... ......... ......... ......... ......... ........."_s;
+        QTest::newRow("colonne, &Résoudre") << colonne << false;
+        QTest::newRow("colonne, avec suppositions") << colonne << true;
+        QTest::newRow("ligne") << ligne << true;
+        QTest::newRow("carré") << carre << true;
+    }
+    void donneesRepetees()
+    {
+        QFETCH(QString, grille);
+        QFETCH(bool, supposer);
+        grille.remove(u' ');
+        QCOMPARE(grille.size(), 81);
+        Partie p(grille);
+        const ResultatJeuAuto r = p.resoudre(false, supposer);
+        QCOMPARE(r.resultat, qint16(-1));
+        QCOMPARE(r.suppositions, 0);
+        QCOMPARE(p.dialogues.messages(), QStringList{u"Insoluble (état initial incorrect)"_s});
+        QCOMPARE(p.grille(), grille);
+        QVERIFY(!p.jeu.VmResolu);
+    }
+
+    // A solve asked to stop ends before its next attempt and puts the board
+    // back as it was, values and states; deduction alone makes no attempt.
+    void resolutionInterrompue_data()
+    {
+        QTest::addColumn<bool>("supposer");
+        QTest::addColumn<bool>("interrompue");
+        QTest::newRow("avec suppositions") << true << true;
+        QTest::newRow("déduction seule") << false << false;
+    }
+    void resolutionInterrompue()
+    {
+        QFETCH(bool, supposer);
+        QFETCH(bool, interrompue);
+        Partie p(difficile);
+        // A wrong entry, that the solve would overwrite.
+        p.jeu.VmGrille[2]->Load(u"4"_s, EtatCase::Fausse);
+        const auto etats = [&] {
+            QString t;
+            for (std::size_t i = 1; i < p.jeu.VmGrille.size(); ++i)
+                t += QString::number(static_cast<int>(p.jeu.VmGrille[i]->Etat));
+            return t;
+        };
+        const QString valeurs = p.grille();
+        const QString etatsAvant = etats();
+        SuiviResolution suivi;
+        suivi.arret = true;
+        AtelierMoteur atelier;
+        const ResultatJeuAuto r = JeuAuto(p.jeu, false, supposer, [&] { ++p.affichages; }, atelier, &suivi);
+        QCOMPARE(r.interrompu, interrompue);
+        QCOMPARE(p.affichages, 1);
+        if (interrompue) {
+            QCOMPARE(p.dialogues.messages(), QStringList{u"Résolution interrompue"_s});
+            QCOMPARE(p.grille(), valeurs);
+            QCOMPARE(etats(), etatsAvant);
+            QVERIFY(!p.jeu.VmResolu);
+        } else {
+            QCOMPARE(p.dialogues.messages(), QStringList{u"Non résolu"_s});
+            QVERIFY(p.grille() != valeurs);
+        }
+    }
+
     // Solving with the memory of first passes gives every cell what solving
     // without it gives, explanations included, attempt after attempt.
     void memoireDesPremieresPasses()

@@ -3,6 +3,8 @@
 #include "engine/Resolution.h"
 #include "tst_solveur_outils.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -21,6 +23,21 @@ const QString facile = u"53..7....6..195....98....6.8...6...34..8.3..17...2...6.
 const QString difficile = u"4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........"_s;
 const QString exemple = u"................12.....3..4.....56....1.......72........412....6...8.3..9..7....."_s;
 const QString insoluble = u"12345678.........9..............................................................."_s;
+// Column 3 holds 2 twice.
+const QString repetee = u"..4...7.......1.6.5........6.8...2...9...6.8...2...9.69..........2.5....8...3...."_s;
+
+// A file of these lines, kept while it lives.
+struct FichierLignes
+{
+    QTemporaryFile f;
+    explicit FichierLignes(const QStringList &lignes)
+    {
+        f.open();
+        f.write((lignes.join(u'\n') + u'\n').toLatin1());
+        f.close();
+    }
+    QString chemin() const { return f.fileName(); }
+};
 
 } // namespace
 
@@ -92,6 +109,86 @@ private Q_SLOTS:
         const Sortie avec = lancerCli({u"resoudre"_s, u"--lignes"_s, f.fileName(), u"--supposer"_s});
         QVERIFY2(avec.erreur.startsWith(u"3 grilles : 2 résolues (dont 1 avec suppositions), 0 non résolues, 1 insolubles ; "_s),
                  qPrintable(avec.erreur));
+    }
+
+    // A grid whose givens repeat a symbol is insoluble at once, in both forms.
+    void donneesRepetees()
+    {
+        const Sortie une = lancerCli({u"resoudre"_s, u"--supposer"_s, repetee});
+        QCOMPARE(une.code, 0);
+        QCOMPARE(une.erreur, QString());
+        const QJsonObject json = une.json();
+        QCOMPARE(json.value(u"resultat"_s).toInt(), -1);
+        QCOMPARE(json.value(u"message"_s).toString(), u"Insoluble (état initial incorrect)"_s);
+        QCOMPARE(json.value(u"retours_arriere"_s).toInt(), 0);
+
+        const FichierLignes f({repetee});
+        const Sortie lignes = lancerCli({u"resoudre"_s, u"--lignes"_s, f.chemin(), u"--supposer"_s});
+        QCOMPARE(QString::fromUtf8(lignes.sortie), repetee + u"\tInsoluble (état initial incorrect)\n"_s);
+    }
+
+    // --delai gives a grid up before its next attempt once the time is
+    // spent: with 0, every grid that needs a supposition.  It is written as
+    // it stood before the solve, and counted apart.
+    void delai()
+    {
+        const FichierLignes f({facile, difficile, insoluble});
+        const Sortie s = lancerCli({u"resoudre"_s, u"--lignes"_s, f.chemin(), u"--supposer"_s, u"--delai"_s, u"0"_s});
+        QCOMPARE(s.code, 0);
+        const QStringList lignes = QString::fromUtf8(s.sortie).split(u'\n');
+        QCOMPARE(lignes.size(), 4);
+        QCOMPARE(lignes.at(0).section(u'\t', 1), u"Résolu sans supposition"_s);
+        QCOMPARE(lignes.at(1), difficile + u"\tRésolution interrompue"_s);
+        QCOMPARE(lignes.at(2).section(u'\t', 1), u"Insoluble (état initial incorrect)"_s);
+        QVERIFY2(s.erreur.startsWith(u"3 grilles : 1 résolues (dont 0 avec suppositions), 0 non résolues, "
+                                     u"1 insolubles, 1 interrompues ; "_s),
+                 qPrintable(s.erreur));
+
+        const Sortie large = lancerCli({u"resoudre"_s, u"--lignes"_s, f.chemin(), u"--supposer"_s, u"--delai"_s, u"600"_s});
+        QVERIFY2(large.erreur.startsWith(u"3 grilles : 2 résolues (dont 1 avec suppositions), 0 non résolues, "
+                                         u"1 insolubles, 0 interrompues ; "_s),
+                 qPrintable(large.erreur));
+        QCOMPARE(lancerCli({u"resoudre"_s, u"--lignes"_s, f.chemin(), u"--delai"_s, u"-1"_s}).code, 2);
+    }
+
+    // Several threads print what one prints, in the file's order, on shared
+    // lists of two sizes; standard input reads as a file does.
+    void taches_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("9×9") << u"9x9/forum_hardest_1106.txt"_s << u"123456789"_s << 120;
+        QTest::newRow("16×16") << u"16x16/solo_basic.txt"_s << u"123456789ABCDEFG"_s << 40;
+    }
+    void taches()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, symboles);
+        QFETCH(int, nombre);
+        const QString chemin = QStringLiteral(SUDOKU_DONNEES) + u'/' + fichier;
+        if (!QFileInfo::exists(chemin))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        QFile source(chemin);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QStringList lignes;
+        while (lignes.size() < nombre && !source.atEnd())
+            lignes.append(QString::fromLatin1(source.readLine()).trimmed());
+        const FichierLignes f(lignes);
+        const auto lancer = [&](const QString &taches, const QString &entree = {}) {
+            return lancerCli({u"resoudre"_s, u"--lignes"_s, entree.isEmpty() ? f.chemin() : u"-"_s, u"--symboles"_s,
+                              symboles, u"--supposer"_s, u"--taches"_s, taches},
+                             entree.toLatin1());
+        };
+        const Sortie un = lancer(u"1"_s);
+        QCOMPARE(un.code, 0);
+        QCOMPARE(QString::fromUtf8(un.sortie).count(u'\n'), lignes.size());
+        const Sortie quatre = lancer(u"4"_s);
+        QCOMPARE(quatre.code, 0);
+        QCOMPARE(quatre.sortie, un.sortie);
+        QCOMPARE(quatre.erreur.section(u';', 0, 0), un.erreur.section(u';', 0, 0));
+        const Sortie entree = lancer(u"3"_s, lignes.join(u'\n') + u'\n');
+        QCOMPARE(entree.sortie, un.sortie);
     }
 
     void lignesRefusees_data()

@@ -2,8 +2,10 @@
 // solve at the start of play, the busy cursor and the repaint.
 #include "tst_jeu_fixture.h"
 #include "tst_solveur_outils.h"
+#include "engine/Resolution.h"
 
 #include <QTest>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,6 +47,40 @@ struct PartieOccupee : Partie
     }
 };
 
+// Runs the solve of a menu command on a thread of its own, as the window
+// does, and acts in the game meanwhile as the user could: records the
+// menus, types into an empty cell, then stops the solve or quits.
+struct HoteFil : HoteEnregistre
+{
+    enum class Geste { Rien, Arreter, Quitter };
+    Geste geste = Geste::Rien;
+    std::optional<EtatMenus> menusPendant;
+    QString valeursPendant;
+    bool suiviPendant = false;
+
+    void executer(const std::function<void()> &tache) override
+    {
+        menusPendant = jeu->menus;
+        suiviPendant = jeu->resolutionEnCours() != nullptr;
+        jeu->TxtCase_Change(2, u"5"_s);
+        valeursPendant = jeu->VmGrille[2]->ValeurSaisie();
+        if (geste == Geste::Arreter)
+            jeu->ArreterResolution();
+        else if (geste == Geste::Quitter)
+            jeu->MnuQuit_Click();
+        std::thread fil(tache);
+        fil.join();
+    }
+};
+
+QString etats(const Jeu &jeu)
+{
+    QString t;
+    for (std::size_t i = 1; i < jeu.VmGrille.size(); ++i)
+        t += QString::number(static_cast<int>(jeu.VmGrille[i]->Etat));
+    return t;
+}
+
 } // namespace
 
 class TestSolveurJeu : public QObject
@@ -69,6 +105,71 @@ private Q_SLOTS:
         QCOMPARE(appels.count(u"libre"_s), 1);
         QVERIFY(appels.indexOf(u"occupe"_s) < appels.indexOf(u"dessin"_s));
         QVERIFY(appels.lastIndexOf(u"dessin"_s) < appels.indexOf(u"libre"_s));
+    }
+
+    // While the solve runs on its copy, the board takes no entry and the
+    // commands that would change it are disabled; once it ends, the board
+    // takes its result, or stays as it was when it was stopped, or the
+    // program ends when "&Quitter" was confirmed meanwhile.
+    void resolutionSurUnFil_data()
+    {
+        QTest::addColumn<int>("geste");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("résolue") << int(HoteFil::Geste::Rien) << u"Résolu avec "_s;
+        QTest::newRow("arrêtée") << int(HoteFil::Geste::Arreter) << u"Résolution interrompue"_s;
+        QTest::newRow("quitter") << int(HoteFil::Geste::Quitter) << QString();
+    }
+    void resolutionSurUnFil()
+    {
+        QFETCH(int, geste);
+        QFETCH(QString, message);
+        Partie p;
+        HoteFil hote;
+        hote.jeu = &p.jeu;
+        hote.geste = static_cast<HoteFil::Geste>(geste);
+        p.jeu.setHote(&hote);
+        p.grille(u"123456789"_s);
+        p.taper(difficile);
+        p.jeu.MnuStart_Click();
+        p.dialogues.vider();
+        const QString valeurs = p.valeurs();
+        const QString etatsAvant = etats(p.jeu);
+        p.dialogues.reponses.enqueue(true);   // solve
+        p.dialogues.reponses.enqueue(true);   // quit, when asked
+        // Quit without saving, when asked whether to save first.
+        p.dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);
+        p.jeu.MnuSolveur2_Click();
+
+        QVERIFY(hote.suiviPendant);
+        QVERIFY(hote.menusPendant);
+        for (bool EtatMenus::*commande : {&EtatMenus::MnuInit, &EtatMenus::MnuLoad, &EtatMenus::MnuStart,
+                                          &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart,
+                                          &EtatMenus::MnuReinit})
+            QVERIFY(!(*hote.menusPendant.*commande));
+        QVERIFY(hote.menusPendant->MnuSave);
+        QCOMPARE(hote.valeursPendant, QString());
+        QVERIFY(!p.jeu.resolutionEnCours());
+
+        const QStringList messages = p.dialogues.messages();
+        if (message.isEmpty()) {
+            QVERIFY(hote.termine);
+            QCOMPARE(messages, QStringList());
+            return;
+        }
+        QVERIFY(!hote.termine);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(message), qPrintable(messages.first()));
+        QVERIFY(p.jeu.menus.MnuLoad);
+        if (hote.geste == HoteFil::Geste::Arreter) {
+            QCOMPARE(p.valeurs(), valeurs);
+            QCOMPARE(etats(p.jeu), etatsAvant);
+            QVERIFY(!p.jeu.VmResolu);
+        } else {
+            QCOMPARE(outils::pasUneSolution(u"123456789"_s, difficile.join(QString()), p.valeurs()), QString());
+            QVERIFY(p.jeu.VmResolu);
+            for (std::size_t i = 1; i < p.jeu.VmGrille.size(); ++i)
+                QCOMPARE(p.jeu.VmGrille[i]->jeu(), &p.jeu);
+        }
     }
 
     void resoudreRefuse()

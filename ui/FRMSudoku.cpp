@@ -1,15 +1,26 @@
 #include "ui/FRMSudoku.h"
 
+#include "engine/Resolution.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,13 +39,58 @@ int px(int twips)
 }
 
 // A cell box: its text is selected whenever it gets the focus or a click, so
-// that a typed symbol replaces the one shown.
+// that a typed symbol replaces the one shown.  An empty box shows the
+// player's notes.
 class CaseTexte : public QLineEdit
 {
 public:
     using QLineEdit::QLineEdit;
 
+    void montrerNotes(const CaseAffichage &c)
+    {
+        if (c.notes == m_notes && c.colonnesNotes == m_colonnes && c.marqueNotes == m_marque)
+            return;
+        m_notes = c.notes;
+        m_colonnes = c.colonnesNotes;
+        m_marque = c.marqueNotes;
+        update();
+    }
+
 protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (!text().isEmpty() || (m_notes.isEmpty() && !m_marque))
+            return;
+        QPainter peintre(this);
+        const QRectF zone = QRectF(rect()).adjusted(2, 2, -2, -2);
+        peintre.setPen(QColor::fromRgba(Couleur::Notes));
+        peintre.setBrush(QColor::fromRgba(Couleur::Notes));
+        if (m_marque) {
+            // A small triangle in the top right corner.
+            const qreal cote = std::max<qreal>(4, zone.width() / 4);
+            const QPointF coin = zone.topRight();
+            const QPointF triangle[] = {coin, coin - QPointF(cote, 0), coin + QPointF(0, cote)};
+            peintre.drawPolygon(triangle, 3);
+            return;
+        }
+        if (m_colonnes <= 0)
+            return;
+        const qreal largeur = zone.width() / m_colonnes;
+        const qreal hauteur = zone.height() / m_colonnes;
+        QFont police = font();
+        police.setBold(false);
+        police.setPixelSize(std::max(4, qRound(hauteur)));
+        peintre.setFont(police);
+        for (qsizetype p = 0; p < m_notes.size(); ++p) {
+            if (m_notes.at(p) == u' ')
+                continue;
+            const QRectF place(zone.left() + (p % m_colonnes) * largeur, zone.top() + (p / m_colonnes) * hauteur,
+                               largeur, hauteur);
+            peintre.drawText(place, Qt::AlignCenter, QString(m_notes.at(p)));
+        }
+    }
+
     void focusInEvent(QFocusEvent *e) override
     {
         QLineEdit::focusInEvent(e);
@@ -45,6 +101,11 @@ protected:
         QLineEdit::mousePressEvent(e);
         selectAll();
     }
+
+private:
+    QString m_notes;
+    int m_colonnes = 0;
+    bool m_marque = false;
 };
 
 int codeTouche(int toucheQt)
@@ -131,8 +192,12 @@ void FRMSudoku::creerMenus()
         case EntreeMenu::Genre::Commande: {
             QAction *a = menu->addAction(e.texte.toString());
             a->setObjectName(e.nom.toString());
-            if (!e.raccourci.isEmpty())
-                a->setShortcut(QKeySequence(e.raccourci.toString(), QKeySequence::PortableText));
+            QList<QKeySequence> raccourcis;
+            for (QStringView r : {e.raccourci, e.autreRaccourci})
+                if (!r.isEmpty())
+                    raccourcis << QKeySequence(r.toString(), QKeySequence::PortableText);
+            a->setShortcuts(raccourcis);
+            a->setCheckable(e.coche != nullptr);
             connect(a, &QAction::triggered, this, [this, clic = e.clic] { transmettre([&] { (m_jeu.*clic)(); }); });
             m_commandes.insert(a->objectName(), a);
             break;
@@ -266,6 +331,9 @@ void FRMSudoku::dessinerCase(std::size_t i)
         if (boite->hasFocus())
             boite->selectAll();
     }
+    static_cast<CaseTexte *>(boite)->montrerNotes(c);
+    if (boite->toolTip() != c.bulle)
+        boite->setToolTip(c.bulle);
     boite->setReadOnly(c.lectureSeule);
     boite->setFocusPolicy(c.dansTabulation ? Qt::StrongFocus : Qt::ClickFocus);
     QString feuille = feuilleDeStyle(c);
@@ -300,9 +368,12 @@ void FRMSudoku::dessiner()
     m_chrono->raise();
 
     dessinerRecents();
-    for (const EntreeMenu &e : entreesMenus())
+    for (const EntreeMenu &e : entreesMenus()) {
         if (e.actif)
             m_commandes.value(e.nom.toString())->setEnabled(m_jeu.menus.*e.actif);
+        if (e.coche)
+            m_commandes.value(e.nom.toString())->setChecked(m_jeu.menus.*e.coche);
+    }
 
     const QSize zone(px(m_jeu.largeurFenetre - bordsLargeur), px(m_jeu.hauteurFenetre - bordsHauteur));
     const QSize taille(zone.width(), zone.height() + menuBar()->sizeHint().height());
@@ -319,17 +390,40 @@ bool FRMSudoku::eventFilter(QObject *objet, QEvent *evenement)
 {
     const qint16 index = indexDe(objet);
     if (index > 0) {
+        if (evenement->type() == QEvent::ShortcutOverride || evenement->type() == QEvent::KeyPress) {
+            // The commands' keys (Ctrl+Z, Ctrl+C …) are the game's, not the
+            // box's own undo and clipboard: left unaccepted here, the
+            // shortcut fires; the key of a disabled command does nothing.
+            auto *touche = static_cast<QKeyEvent *>(evenement);
+            if (estRaccourci(QKeySequence(touche->keyCombination())))
+                return true;
+        }
         if (evenement->type() == QEvent::KeyPress) {
             auto *touche = static_cast<QKeyEvent *>(evenement);
             if (const int code = codeTouche(touche->key())) {
                 transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(touche->modifiers())); });
                 return true;
             }
+            // Erasing keys go to the game too; an empty box then erases its
+            // notes, a box with a value erases it as usual.
+            if (touche->key() == Qt::Key_Backspace || touche->key() == Qt::Key_Delete) {
+                const int code = touche->key() == Qt::Key_Backspace ? Touche::Retour : Touche::Suppr;
+                transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(touche->modifiers())); });
+            }
         } else if (evenement->type() == QEvent::FocusIn) {
             transmettre([&] { m_jeu.TxtCase_GotFocus(index); });
         }
     }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+bool FRMSudoku::estRaccourci(const QKeySequence &touche) const
+{
+    for (const QAction *a : m_commandes)
+        for (const QKeySequence &r : a->shortcuts())
+            if (r.matches(touche) == QKeySequence::ExactMatch)
+                return true;
+    return false;
 }
 
 void FRMSudoku::keyPressEvent(QKeyEvent *evenement)
@@ -376,6 +470,62 @@ void FRMSudoku::donnerFocus(qint16 index)
         boite->setFocus(Qt::OtherFocusReason);
 }
 
+void FRMSudoku::executer(const std::function<void()> &tache)
+{
+    QEventLoop boucle;
+    QDialog dialogue(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    dialogue.setObjectName(u"DlgResolution"_s);
+    dialogue.setWindowTitle(u"Résolution en cours"_s);
+    // Wide enough for its title.
+    dialogue.setMinimumWidth(320);
+    auto *texte = new QLabel(&dialogue);
+    texte->setObjectName(u"LblProgression"_s);
+    auto *arreter = new QPushButton(u"Arrêter"_s, &dialogue);
+    arreter->setObjectName(u"BtArreter"_s);
+    auto *disposition = new QVBoxLayout(&dialogue);
+    disposition->addWidget(texte);
+    disposition->addWidget(arreter, 0, Qt::AlignRight);
+    const auto demanderArret = [&] {
+        m_jeu.ArreterResolution();
+        arreter->setEnabled(false);
+    };
+    connect(arreter, &QPushButton::clicked, &dialogue, demanderArret);
+    // Escape and the close button stop the solve too; the dialog closes
+    // only when the solve has ended.
+    connect(&dialogue, &QDialog::rejected, &dialogue, [&] {
+        demanderArret();
+        dialogue.show();
+    });
+
+    QElapsedTimer temps;
+    temps.start();
+    const auto montrerProgression = [&] {
+        const SuiviResolution *suivi = m_jeu.resolutionEnCours();
+        if (!suivi)
+            return;
+        texte->setText(u"Suppositions : %1\nErreurs : %2\nRetours arrière : %3\nTemps écoulé : %4 s"_s
+                           .arg(suivi->suppositions.load())
+                           .arg(suivi->erreurs.load())
+                           .arg(suivi->retoursArriere.load())
+                           .arg(temps.elapsed() / 1000));
+    };
+    QTimer progression;
+    progression.setInterval(200);
+    connect(&progression, &QTimer::timeout, &dialogue, montrerProgression);
+    QTimer::singleShot(500, &dialogue, [&] {
+        montrerProgression();
+        dialogue.show();
+        progression.start();
+    });
+
+    std::thread fil([&] {
+        tache();
+        QMetaObject::invokeMethod(&boucle, [&boucle] { boucle.quit(); }, Qt::QueuedConnection);
+    });
+    boucle.exec();
+    fil.join();
+}
+
 void FRMSudoku::laisserPeindre()
 {
     dessiner();
@@ -408,4 +558,18 @@ void FRMSudoku::terminer()
             w->close();
     close();
     QCoreApplication::quit();
+}
+
+void FRMSudoku::copierGrille(const QString &ligne, const QString &lignes)
+{
+    auto *donnees = new QMimeData;
+    donnees->setText(ligne);
+    // Rows for the programs that take formatted text (word processors, mail).
+    donnees->setHtml(u"<pre>"_s + lignes.toHtmlEscaped() + u"</pre>"_s);
+    QGuiApplication::clipboard()->setMimeData(donnees);
+}
+
+QString FRMSudoku::texteColle()
+{
+    return QGuiApplication::clipboard()->text();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAction;
+class QKeySequence;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -32,10 +33,16 @@ public:
     // Hote
     void AlwaysOnTop(Fenetre fenetre, bool dessus) override;
     void donnerFocus(qint16 index) override;
+    // Runs the task on a thread of its own, handling the events meanwhile;
+    // after half a second a dialog shows the solve's progress, with
+    // "Arrêter".
+    void executer(const std::function<void()> &tache) override;
     void laisserPeindre() override;
     void occupe(bool oui) override;
     void redessiner() override;
     void terminer() override;
+    void copierGrille(const QString &ligne, const QString &lignes) override;
+    QString texteColle() override;
 
     // The cell boxes and the box frames as drawn, element 0 unused.
     QLineEdit *caseTexte(qint16 index) const;
@@ -56,6 +63,8 @@ private:
     // Forwards an event to the game and draws the result.
     template <typename F> void transmettre(F &&f);
     qint16 indexDe(QObject *objet) const;
+    // Whether a key is the shortcut of one of the commands.
+    bool estRaccourci(const QKeySequence &touche) const;
 
     Jeu &m_jeu;
     QWidget *m_zone = nullptr;   // the area under the menu bar
