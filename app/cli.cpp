@@ -7,10 +7,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+int commandeCompter(Arguments &arguments);
+extern const char aideCompter[];
 int commandeEvaluer(Arguments &arguments);
 extern const char aideEvaluer[];
+int commandeGenerer(Arguments &arguments);
+extern const char aideGenerer[];
 int commandeLire(Arguments &arguments);
 extern const char aideLire[];
+int commandeNoter(Arguments &arguments);
+extern const char aideNoter[];
 int commandeResoudre(Arguments &arguments);
 extern const char aideResoudre[];
 
@@ -25,8 +31,11 @@ struct Commande
 };
 
 const Commande commandes[] = {
+    {"compter", commandeCompter, aideCompter, false},
     {"evaluer", commandeEvaluer, aideEvaluer, true},
+    {"generer", commandeGenerer, aideGenerer, false},
     {"lire", commandeLire, aideLire, false},
+    {"noter", commandeNoter, aideNoter, false},
     {"resoudre", commandeResoudre, aideResoudre, true},
 };
 

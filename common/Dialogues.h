@@ -1,7 +1,21 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class ModeleParties;
+
+// What the new-game dialog offers and what the player chose in it: the
+// game decides the offers, the dialog picks among them.
+struct ChoixNouvellePartie
+{
+    QStringList tailles;    // the board sizes offered, as shown ("9×9")
+    QStringList niveaux;    // the levels offered, as shown
+    int taille = 0;         // index into tailles
+    int niveau = 0;         // index into niveaux
+    bool symetrique = false;
+};
 
 // Everything the program asks the user goes through this interface.  The Qt
 // side (DialoguesQt and the program's own dialogs) shows real windows; tests
@@ -36,4 +50,17 @@ public:
     virtual void parties(ModeleParties &modele) = 0;
     // The modal About box.
     virtual void aPropos() = 0;
+    // The modal new-game dialog, opened on `choix`; true on OK, with the
+    // player's choice in `choix`.  Where there is no such dialog, it is
+    // cancelled.
+    virtual bool nouvellePartie(ChoixNouvellePartie &choix);
+    // Runs `travail` off the window's thread and waits for it; once it has
+    // taken half a second a progress box showing `texte` offers "Annuler".
+    // `travail` asks the function it is given, between its steps, whether
+    // to go on: false once the player cancelled.  `travail` must touch
+    // nothing that the window uses.  False when cancelled.  Where there is
+    // no window, the work runs at once on the caller's thread, never
+    // cancelled.
+    using Travail = std::function<void(const std::function<bool()> &continuer)>;
+    virtual bool travailLong(const QString &texte, const Travail &travail);
 };

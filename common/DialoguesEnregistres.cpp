@@ -47,6 +47,27 @@ void DialoguesEnregistres::aPropos()
     vus.append({Genre::APropos, {}, {}, {}});
 }
 
+bool DialoguesEnregistres::nouvellePartie(ChoixNouvellePartie &choix)
+{
+    vus.append({Genre::NouvellePartie, {}, {}, {}});
+    return choixNouvellePartie && choixNouvellePartie(choix);
+}
+
+bool DialoguesEnregistres::travailLong(const QString &texte, const Travail &travail)
+{
+    vus.append({Genre::Travail, texte, {}, {}});
+    int restants = annulerTravailApres;
+    bool annule = false;
+    travail([&] {
+        if (restants == 0)
+            annule = true;
+        else if (restants > 0)
+            --restants;
+        return !annule;
+    });
+    return !annule;
+}
+
 QStringList DialoguesEnregistres::messages() const
 {
     QStringList textes;

@@ -14,7 +14,8 @@
 class DialoguesEnregistres : public Dialogues
 {
 public:
-    enum class Genre { Message, Question, QuestionAnnulable, Remplacer, Saisie, Fichier, Parties, APropos };
+    enum class Genre { Message, Question, QuestionAnnulable, Remplacer, Saisie, Fichier, Parties, APropos, NouvellePartie,
+                       Travail };
     struct Vu
     {
         Genre genre;
@@ -31,6 +32,9 @@ public:
     QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) override;
     void parties(ModeleParties &modele) override;
     void aPropos() override;
+    bool nouvellePartie(ChoixNouvellePartie &choix) override;
+    // Runs the work at once, on the caller's thread.
+    bool travailLong(const QString &texte, const Travail &travail) override;
 
     QList<Vu> vus;
     QQueue<bool> reponses;           // answers to questions
@@ -39,6 +43,12 @@ public:
     QQueue<QString> saisies;         // answers to input boxes
     QQueue<QString> fichiers;        // answers to file dialogs
     std::function<void(ModeleParties &)> choixParties;  // acts in the game list dialog
+    // Acts in the new-game dialog and answers OK (true) or Annuler; with
+    // nothing scripted the dialog is cancelled.
+    std::function<bool(ChoixNouvellePartie &)> choixNouvellePartie;
+    // How many times a long work may ask to go on before the player
+    // cancels it; -1: never cancelled.
+    int annulerTravailApres = -1;
 
     // The texts of the message boxes shown, in order.
     QStringList messages() const;

@@ -617,7 +617,7 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
                 evaluer(ctx, 1, true);
             if (ctx.aRemplirPose)
                 break;
-            if (nxn(ctx))
+            if (jeu.techniques == TechniquesPermises::Toutes && nxn(ctx))
                 evaluer(ctx, 1, true);
             if (ctx.aRemplirPose)
                 break;

@@ -213,10 +213,11 @@ bool confiner(Vue &v, int position, const typename Vue::Ensemble &l, qint32 autr
 // the view's places hold for the whole step.  Returns the symbols of two
 // places or more.
 template <typename Vue>
-typename Vue::Ensemble singletonsEtConfinements(Vue &v, bool &change)
+typename Vue::Ensemble singletonsEtConfinements(Vue &v, bool &change, bool confinements)
 {
     const Classement c = v.classer();
-    const auto actifs = reunion(reunion(c.seules, c.confines[0]), reunion(c.confines[1], c.confines[2]));
+    const auto actifs = confinements ? reunion(reunion(c.seules, c.confines[0]), reunion(c.confines[1], c.confines[2]))
+                                     : c.seules;
     pourChaque(actifs, [&](int s) {
         const auto l = v.place(s);
         if (contient(c.seules, s)) {
@@ -324,7 +325,12 @@ template <typename Vue>
 {
     Vue v(ctx, code, numero);
     bool change = false;
-    const auto avecListe = singletonsEtConfinements(v, change);
+    // Restricted to the singles, the check places the hidden singles alone.
+    if (ctx.jeu.techniques == TechniquesPermises::Singletons) {
+        singletonsEtConfinements(v, change, false);
+        return change;
+    }
+    const auto avecListe = singletonsEtConfinements(v, change, true);
     change |= sousEnsemblesCaches(v, avecListe);
     if (change)
         v.relire();

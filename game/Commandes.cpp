@@ -2,6 +2,7 @@
 #include "game/Collage.h"
 #include "common/Dialogues.h"
 #include "common/Erreur.h"
+#include "engine/CompteurSolutions.h"
 #include "engine/Evaluation.h"
 
 #include <QFileInfo>
@@ -14,6 +15,27 @@ const QString quitter = u"Etes-vous certain de vouloir quitter le jeu ?"_s;
 const QString certaines = u"Etes-vous certain de vouloir revenir aux seules cases certaines ?"_s;
 const QString recommencer = u"Etes-vous certain de vouloir recommencer ?"_s;
 const QString resoudre = u"La résolution entrainera la fin de la partie. Souhaitez-vous poursuivre ?"_s;
+const QString sansSolution = u"Cette grille n'a pas de solution."_s;
+const QString plusieursSolutions = u"Cette grille a plusieurs solutions. Débuter quand même ?"_s;
+
+// The number of solutions of the values typed on the board, up to two; -1
+// for a board too large for the counter.  A value that is none of the
+// symbols belongs to no solution.
+int solutionsDe(const Jeu &jeu)
+{
+    if (jeu.VmN < 1 || jeu.VmN > 64)
+        return -1;
+    std::vector<int> cases;
+    cases.reserve(jeu.VmGrille.size());
+    for (std::size_t i = 1; i < jeu.VmGrille.size(); ++i) {
+        const ClsPos &c = *jeu.VmGrille[i];
+        if (!c.ValeurSaisie().isEmpty() && c.positionValeur() < 0)
+            return 0;
+        cases.push_back(c.ValeurSaisie().isEmpty() ? -1 : c.positionValeur());
+    }
+    return CompteurSolutions(jeu.VmN).compter(cases, 2);
+}
+
 const QString enregistrer = u"Enregistrer les modifications ?"_s;
 
 // Before a command that puts the board away: with something not yet in the
@@ -43,6 +65,8 @@ std::span<const EntreeMenu> entreesMenus()
     static constexpr EntreeMenu entrees[] = {
         {G::Menu, u"MnuBase0", u"&Jeu", {}},
         {G::Commande, u"MnuInit", u"&Grille vierge", {}, &EtatMenus::MnuInit, &Jeu::MnuInit_Click},
+        {G::Commande, u"MnuNouvellePartie", u"&Nouvelle partie...", u"Ctrl+N", &EtatMenus::MnuNouvellePartie,
+         &Jeu::MnuNouvellePartie_Click},
         {G::Commande, u"MnuStart", u"&Débuter", {}, &EtatMenus::MnuStart, &Jeu::MnuStart_Click},
         {G::Commande, u"MnuRestart", u"&Recommencer", {}, &EtatMenus::MnuRestart, &Jeu::MnuRestart_Click},
         {G::Commande, u"MnuReinit", u"&Valide uniquement", {}, &EtatMenus::MnuReinit, &Jeu::MnuReinit_Click},
@@ -121,11 +145,13 @@ void Jeu::SetMenus()
         menus.MnuNotesVoisinesCoche = notesVoisinesEffacees;
         menus.MnuRecents = !recents.liste().isEmpty();
         menus.MnuInit = true;
+        menus.MnuNouvellePartie = true;
         menus.MnuLoad = true;
         if (resolutionEnCours()) {
             // The board belongs to the solve until it ends.
             for (bool EtatMenus::*commande :
-                 {&EtatMenus::MnuInit, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents, &EtatMenus::MnuStart,
+                 {&EtatMenus::MnuInit, &EtatMenus::MnuNouvellePartie, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents,
+                  &EtatMenus::MnuStart,
                   &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
                   &EtatMenus::MnuPartie})
                 menus.*commande = false;
@@ -177,6 +203,13 @@ void Jeu::MnuInit_Click()
     StartChrono();
 }
 
+void Jeu::MnuNouvellePartie_Click()
+{
+    if (!laisserLaGrille(*this, abandonner))
+        return;
+    JeuNouvellePartie();
+}
+
 void Jeu::MnuColler_Click()
 {
     if (VgMode != Mode::SansGrille && VgMode != Mode::Saisie)
@@ -206,6 +239,15 @@ void Jeu::MnuColler_Click()
 
 void Jeu::MnuStart_Click()
 {
+    // Only the typed grid is checked: a grid of a game file or a generated
+    // one starts as it is.
+    const int solutions = solutionsDe(*this);
+    if (solutions == 0) {
+        dialogues.message(sansSolution);
+        return;
+    }
+    if (solutions >= 2 && !dialogues.question(plusieursSolutions))
+        return;
     JeuStart();
     // The givens are fixed now: play has a history of its own.
     historique.vider();

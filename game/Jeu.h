@@ -3,14 +3,17 @@
 #include "game/CaseAffichage.h"
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
+#include "common/Dialogues.h"
 #include "game/Historique.h"
 #include "engine/AtelierMoteur.h"
 #include "files/FichiersRecents.h"
 
+#include <QRandomGenerator>
 #include <QByteArray>
 #include <QStringView>
 #include <memory>
 #include <optional>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -33,6 +36,7 @@ inline constexpr int Suppr = 46;      // Delete
 struct EtatMenus
 {
     bool MnuInit = true;
+    bool MnuNouvellePartie = true;
     bool MnuLoad = true;
     bool MnuStart = true;
     bool MnuSolver = true;
@@ -181,6 +185,18 @@ public:
     void MnuSolver_Click();
     void MnuSolveur2_Click();
     void MnuScores_Click();
+    // "&Nouvelle partie...": a generated grid of the size and level chosen,
+    // in play at once.
+    void MnuNouvellePartie_Click();
+    // The same once the board may be put away.
+    void JeuNouvellePartie();
+    // What the new-game dialog last chose: it opens on it again.
+    ChoixNouvellePartie choixNouvellePartie;
+    // The level of the generated grid in play, as the status line shows it;
+    // empty for any other grid.
+    QString niveauPartie;
+    // The seeds of the generated grids.  A test seeds it to know the grid.
+    std::mt19937_64 graines{QRandomGenerator::system()->generate64()};
     void MnuAnnuler_Click();
     void MnuRetablir_Click();
     void MnuCopier_Click();

@@ -83,6 +83,7 @@ void Jeu::JeuVierge(QString &VpValeurs)
         }
 
         VgMode = Mode::Saisie;
+        niveauPartie.clear();
         TxtCase.resize(1);
         Box.resize(1);
         // Nothing may still refer to the cells of the former board.

@@ -24,6 +24,8 @@ void Jeu::SetInfos()
                 throw ErreurExecution::indiceHorsSelection();
             texte += u" - "_s + VgParties[VmPartie].Nom;
         }
+        if (!niveauPartie.isEmpty())
+            texte += u" - Niveau : "_s + niveauPartie;
         LblInfos.texte = texte;
     });
 }

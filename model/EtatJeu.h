@@ -38,6 +38,14 @@ enum class Mode : qint32 {
     ChoisirPartie = 7, // the game list dialog offers the games to load
 };
 
+// The techniques that the evaluation pass runs.  Every evaluation of the
+// program runs them all; the rating of a grid restricts them, level by level.
+enum class TechniquesPermises : qint32 {
+    Singletons = 1,      // naked and hidden singles
+    SousEnsembles = 2,   // and locked candidates, hidden and naked subsets
+    Toutes = 3,          // and the row and column patterns
+};
+
 // The state of one game: the globals of the program and the board variables
 // of the main window.  Every cell of the board belongs to it and reads the
 // mode through it; two games in one process never see each other.
@@ -53,6 +61,7 @@ public:
     QList<ClsPartie> VgParties{ClsPartie{}};   // element 0 stays empty
     QList<TypScore> VgScores{TypScore{}};      // element 0 stays empty
     bool VgVoirSolution = false;
+    TechniquesPermises techniques = TechniquesPermises::Toutes;
 
     // Board variables.
     qint16 VmPartie = 0;

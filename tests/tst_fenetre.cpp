@@ -86,13 +86,13 @@ private Q_SLOTS:
                     coches << c->text() + (c->isChecked() ? u" [x]"_s : u" [ ]"_s);
             }
         }
-        QCOMPARE(raccourcis, (QStringList{u"&Charger Ctrl+O"_s, u"&Sauver Ctrl+S"_s, u"&Annuler Ctrl+Z"_s,
+        QCOMPARE(raccourcis, (QStringList{u"&Nouvelle partie... Ctrl+N"_s, u"&Charger Ctrl+O"_s, u"&Sauver Ctrl+S"_s, u"&Annuler Ctrl+Z"_s,
                                           u"&Rétablir Ctrl+Y, Ctrl+Shift+Z"_s, u"&Copier la grille Ctrl+C"_s,
                                           u"Co&ller une grille Ctrl+V"_s, u"&Notes Ctrl+M"_s,
                                           u"&Zoom avant Ctrl++"_s, u"Zoom a&rrière Ctrl+-"_s,
                                           u"&Taille normale Ctrl+0"_s}));
         QCOMPARE(coches, (QStringList{u"&Notes [ ]"_s, u"Effacer des notes le symbole &placé [x]"_s}));
-        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Débuter"_s, u"&Recommencer"_s,
+        QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
                                       u"&Sauver"_s, u"Fichiers &récents"_s, u"-"_s, u"&Quitter"_s, u"&Édition"_s,
                                       u"&Annuler"_s, u"&Rétablir"_s, u"-"_s, u"&Copier la grille"_s,
@@ -101,7 +101,7 @@ private Q_SLOTS:
                                       u"Zoom a&rrière"_s, u"&Taille normale"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
                                       u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
-        for (const QString &nom : {u"MnuInit"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
+        for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
             QVERIFY(fenetre->commande(nom)->isEnabled());
         for (const QString &nom : {u"MnuStart"_s, u"MnuSave"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuPartie"_s})
             QVERIFY(!fenetre->commande(nom)->isEnabled());
@@ -184,15 +184,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("etape");
         QTest::addColumn<QString>("attendu");
         // One digit a command, a space a separator, a bar between the menus:
-        // Init Start Restart Reinit Partie, Load Save Recents, Quit | Annuler
+        // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents, Quit | Annuler
         // Retablir, Copier Coller, Notes NotesVoisines | ZoomAvant ZoomArriere
         // TailleNormale | About, Assist Solver Solveur2, Scores.  No file was
         // opened yet: no recent file.
-        QTest::newRow("sans grille") << 0 << u"10000 100 1|00 01 01|111|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"11000 110 1|00 11 01|111|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"10110 110 1|00 10 11|111|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"10110 110 1|00 10 11|111|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"10110 110 1|00 10 11|111|1 000 1"_s;
+        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 100 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 011 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -224,7 +224,7 @@ private Q_SLOTS:
                 etats += c->isEnabled() ? u'1' : u'0';
             }
         }
-        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
+        QCOMPARE(noms, (QStringList{u"MnuBase0"_s, u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuStart"_s, u"MnuRestart"_s, u"MnuReinit"_s,
                                     u"MnuPartie"_s, u"MnuLoad"_s, u"MnuSave"_s, u"MnuRecents"_s, u"MnuQuit"_s,
                                     u"MnuEdition"_s, u"MnuAnnuler"_s, u"MnuRetablir"_s, u"MnuCopier"_s,
                                     u"MnuColler"_s, u"MnuNotes"_s, u"MnuNotesVoisines"_s, u"MnuAffichage"_s,

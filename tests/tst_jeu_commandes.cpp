@@ -75,6 +75,54 @@ class TestJeuCommandes : public QObject
     }
 
 private Q_SLOTS:
+    // "&Débuter" checks the typed grid: with no solution it says so and
+    // play does not start; with several it asks, No by default; with one it
+    // starts with no word.
+    void debuterVerifie_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QList<bool>>("reponses");
+        QTest::addColumn<QString>("vu");
+        QTest::addColumn<bool>("demarre");
+        const QStringList unique{u"2..."_s, u"4..."_s, u"...1"_s, u"...2"_s};
+        const QStringList plusieurs{u"2..."_s, u"...."_s, u"..1."_s, u"...2"_s};
+        // Each value possible where it is typed, but the first row's last
+        // cell can hold only the 9 that its column already shows.
+        QStringList aucune{u"12345678."_s, u"........9"_s};
+        for (int k = 0; k < 7; ++k)
+            aucune << u"........."_s;
+        QTest::newRow("une solution") << unique << QList<bool>{} << QString() << true;
+        QTest::newRow("aucune") << aucune << QList<bool>{true} << u"Cette grille n'a pas de solution."_s << false;
+        const QString question = u"Cette grille a plusieurs solutions. Débuter quand même ?"_s;
+        QTest::newRow("plusieurs, non par défaut") << plusieurs << QList<bool>{} << question << false;
+        QTest::newRow("plusieurs, oui") << plusieurs << QList<bool>{true} << question << true;
+    }
+    void debuterVerifie()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(QList<bool>, reponses);
+        QFETCH(QString, vu);
+        QFETCH(bool, demarre);
+        p->grille(lignes.size() == 4 ? u"1234"_s : u"123456789"_s);
+        p->taper(lignes);
+        QCOMPARE(p->valeurs(), lignes.join(QString()));
+        p->dialogues.vider();
+        for (const bool r : reponses)
+            p->dialogues.reponses.enqueue(r);
+        p->jeu.MnuStart_Click();
+        QCOMPARE(p->jeu.VgMode, demarre ? Mode::Jeu : Mode::Saisie);
+        QCOMPARE(p->jeu.menus.MnuStart, !demarre);
+        if (vu.isEmpty())
+            QCOMPARE(p->dialogues.vus.size(), 0);
+        else {
+            QCOMPARE(p->dialogues.vus.size(), 1);
+            QCOMPARE(p->dialogues.vus.at(0).texte, vu);
+            QCOMPARE(p->dialogues.vus.at(0).genre, vu.endsWith(u'?') ? DialoguesEnregistres::Genre::Question
+                                                                      : DialoguesEnregistres::Genre::Message);
+        }
+        QCOMPARE(p->valeurs(), lignes.join(QString()));
+    }
+
     void init() { p = std::make_unique<Partie>(); }
 
     void demarrage()

@@ -172,6 +172,7 @@ private Q_SLOTS:
     void notesDUneGrandeGrille()
     {
         p->grille(u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s);
+        p->dialogues.reponses.enqueue(true);   // "Débuter quand même ?"
         p->jeu.MnuStart_Click();
         p->jeu.MnuNotes_Click();
         p->jeu.TxtCase_Change(1, u"c"_s);
@@ -372,6 +373,7 @@ private Q_SLOTS:
         QVERIFY(!p->jeu.menus.MnuAnnuler);
 
         p->jeu.TxtCase_Change(1, u"5"_s);
+        p->dialogues.reponses.enqueue(true);   // "Débuter quand même ?"
         p->jeu.MnuStart_Click();
         QVERIFY(!p->jeu.menus.MnuAnnuler);
         p->jeu.TxtCase_Change(2, u"3"_s);
@@ -457,6 +459,7 @@ private Q_SLOTS:
     {
         p->grille(u"ABCD"_s);
         p->taper({u"A..."_s, u"..A."_s, u"...."_s, u"...."_s});
+        p->dialogues.reponses.enqueue(true);   // "Débuter quand même ?"
         p->jeu.MnuStart_Click();
         p->jeu.TxtCase_Change(2, u"b"_s);
         p->jeu.TxtCase_Change(3, u"x"_s);
@@ -602,6 +605,7 @@ private Q_SLOTS:
         QCOMPARE(p->jeu.VmValeurs, u"1234"_s);
         QCOMPARE(p->valeurs(), u"1..............."_s);
 
+        p->dialogues.reponses.enqueue(true);   // "Débuter quand même ?"
         p->jeu.MnuStart_Click();
         QVERIFY(!p->jeu.menus.MnuColler);
         p->dialogues.reponsesAnnulables.enqueue(Dialogues::Reponse::Non);

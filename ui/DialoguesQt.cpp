@@ -1,4 +1,12 @@
 #include "ui/DialoguesQt.h"
+#include "ui/FRMNouvellePartie.h"
+
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -139,4 +147,51 @@ void DialoguesQt::aPropos()
 {
     if (montrerAPropos)
         montrerAPropos();
+}
+
+bool DialoguesQt::nouvellePartie(ChoixNouvellePartie &choix)
+{
+    FRMNouvellePartie dialogue(choix, m_parent);
+    const CurseurNormal curseur;
+    if (dialogue.exec() != QDialog::Accepted)
+        return false;
+    dialogue.lire(choix);
+    return true;
+}
+
+bool DialoguesQt::travailLong(const QString &texte, const Travail &travail)
+{
+    std::atomic<bool> annule{false};
+    const std::unique_ptr<QThread> fil(QThread::create([&] { travail([&] { return !annule.load(); }); }));
+    // The first half second the window takes no input (a click would reach
+    // the game while the work runs) but keeps painting; then the progress box,
+    // modal, takes over.
+    {
+        QEventLoop attente;
+        QObject::connect(fil.get(), &QThread::finished, &attente, &QEventLoop::quit);
+        QTimer::singleShot(500, &attente, &QEventLoop::quit);
+        fil->start();
+        attente.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!fil->isFinished()) {
+        QProgressDialog progression(texte, QStringLiteral("Annuler"), 0, 0, m_parent);
+        progression.setWindowTitle(titreApplication());
+        progression.setWindowModality(Qt::ApplicationModal);
+        progression.setMinimumDuration(0);
+        progression.setAutoClose(false);
+        QEventLoop attente;
+        QObject::connect(fil.get(), &QThread::finished, &attente, &QEventLoop::quit);
+        QObject::connect(&progression, &QProgressDialog::canceled, &attente, [&] {
+            annule = true;
+            attente.quit();
+        });
+        if (!fil->isFinished()) {
+            progression.show();
+            const CurseurNormal curseur;
+            attente.exec();
+        }
+    }
+    // Once cancelled, the work ends at its next step.
+    fil->wait();
+    return !annule;
 }

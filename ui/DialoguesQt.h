@@ -21,6 +21,8 @@ public:
     QString fichier(const QString &repertoire, const QString &titre, const QString &filtre) override;
     void parties(ModeleParties &modele) override;
     void aPropos() override;
+    bool nouvellePartie(ChoixNouvellePartie &choix) override;
+    bool travailLong(const QString &texte, const Travail &travail) override;
 
     std::function<void(ModeleParties &)> montrerParties;
     std::function<void()> montrerAPropos;

@@ -1,0 +1,96 @@
+#include "engine/Generateur.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+// The nodes a proof of uniqueness may take while givens are removed.
+constexpr std::int64_t BudgetUnicite = 2000;
+}
+
+Generateur::Generateur(const Symboles &symboles, std::uint64_t graine)
+    : m_compteur(symboles.n()), m_noteur(symboles), m_alea(graine)
+{
+}
+
+std::optional<std::vector<int>> Generateur::grillePleine(const std::function<bool()> &continuer)
+{
+    // A search that wanders too long is given up for a new draw: on large
+    // boards a bad early choice can cost far more than starting again.
+    const std::int64_t budget = 20 * std::int64_t{m_compteur.nbCases()};
+    for (;;) {
+        std::vector<int> cases(static_cast<std::size_t>(m_compteur.nbCases()), -1);
+        if (m_compteur.remplirAuHasard(cases, m_alea, budget))
+            return cases;
+        if (continuer && !continuer())
+            return std::nullopt;
+    }
+}
+
+std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
+                                                    const std::function<bool()> &continuer)
+{
+    const int nb = m_compteur.nbCases();
+    std::vector<int> ordre(static_cast<std::size_t>(nb));
+    std::iota(ordre.begin(), ordre.end(), 0);
+    for (int k = nb - 1; k > 0; --k)
+        std::swap(ordre[static_cast<std::size_t>(k)], ordre[tirer(m_alea, static_cast<std::uint64_t>(k) + 1)]);
+    std::vector<int> grille = solution;
+    for (const int i : ordre) {
+        const int miroir = nb - 1 - i;
+        // With symmetry a pair is tried once, from whichever cell comes first.
+        if (grille[static_cast<std::size_t>(i)] < 0 || (symetrique && grille[static_cast<std::size_t>(miroir)] < 0))
+            continue;
+        if (continuer && !continuer())
+            return std::nullopt;
+        grille[static_cast<std::size_t>(i)] = -1;
+        if (symetrique)
+            grille[static_cast<std::size_t>(miroir)] = -1;
+        // A count that wanders too long proves nothing: the given stays.
+        // Near the minimum, large boards would otherwise take hours.
+        const bool garde = niveau == Niveau::Facile
+                               ? m_compteur.resoluParSingletons(grille)
+                               : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne();
+        if (!garde) {
+            grille[static_cast<std::size_t>(i)] = solution[static_cast<std::size_t>(i)];
+            grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];
+        }
+    }
+    return grille;
+}
+
+std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique, const std::function<bool()> &continuer,
+                                                 int essaisMax)
+{
+    const int nb = m_compteur.nbCases();
+    for (int essai = 1; essaisMax == 0 || essai <= essaisMax; ++essai) {
+        const std::optional<std::vector<int>> pleine = grillePleine(continuer);
+        if (!pleine)
+            return std::nullopt;
+        std::optional<std::vector<int>> donnees = reduire(*pleine, niveau, symetrique, continuer);
+        if (!donnees || (continuer && !continuer()))
+            return std::nullopt;
+        Note note = m_noteur.noter(*donnees);
+        // A grid harder than asked gets givens of its solution back, in
+        // random order, until it is no longer harder: a given more never
+        // makes a grid harder, and a unique solution stays unique.
+        std::vector<int> vides;
+        for (int i = 0; i < nb; ++i)
+            if ((*donnees)[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
+                vides.push_back(i);
+        for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
+            if (continuer && !continuer())
+                return std::nullopt;
+            const std::size_t j = tirer(m_alea, k);
+            const int i = vides[j];
+            vides[j] = vides[k - 1];
+            (*donnees)[static_cast<std::size_t>(i)] = (*pleine)[static_cast<std::size_t>(i)];
+            if (symetrique)
+                (*donnees)[static_cast<std::size_t>(nb - 1 - i)] = (*pleine)[static_cast<std::size_t>(nb - 1 - i)];
+            note = m_noteur.noter(*donnees);
+        }
+        if (note.niveau == niveau)
+            return GrilleGeneree{*donnees, *pleine, note, essai};
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The generator: a full grid drawn at random by the solution counter's
+// search, then givens removed in random order (in pairs symmetric about the
+// centre when asked) while the solution stays unique, then rated by the
+// deduction engine; repeated with a new full grid until the level asked for
+// is reached.  One seed gives the same grids on every machine: the only
+// source of chance is one std::mt19937_64 with our own reduction (tirer).
+//
+// For Facile the removal keeps only the grids that the singles fill (the
+// counter's propagation, which places the same cells as the engine's naked
+// and hidden singles), so that nearly every try reaches the level; for the
+// other levels it goes on as long as the solution stays unique, and a grid
+// that comes out harder than asked gets givens back until it is not.
+#include "engine/CompteurSolutions.h"
+#include "engine/Notation.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <vector>
+
+struct GrilleGeneree
+{
+    std::vector<int> donnees;    // n² positions, -1 empty
+    std::vector<int> solution;
+    Note note;
+    int essais = 0;              // full grids drawn for it
+};
+
+class Generateur
+{
+public:
+    // `symboles`: N symbols, N a perfect square up to 64.
+    Generateur(const Symboles &symboles, std::uint64_t graine);
+
+    // Generates until a grid of `niveau` comes.  `continuer` is asked between
+    // steps (each given tried, each grid rated); once it answers false the
+    // generation stops and gives nothing.  `essaisMax` (0: no limit) bounds
+    // the full grids drawn.
+    std::optional<GrilleGeneree> generer(Niveau niveau, bool symetrique,
+                                         const std::function<bool()> &continuer = {}, int essaisMax = 0);
+
+    // One try: a random full grid reduced as for `niveau`, not yet rated.
+    // Empty when `continuer` stopped it.
+    std::optional<std::vector<int>> reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
+                                            const std::function<bool()> &continuer);
+    std::optional<std::vector<int>> grillePleine(const std::function<bool()> &continuer);
+
+private:
+    CompteurSolutions m_compteur;
+    Noteur m_noteur;
+    std::mt19937_64 m_alea;
+};

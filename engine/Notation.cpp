@@ -1,0 +1,76 @@
+#include "engine/Notation.h"
+
+#include "common/DialoguesEnregistres.h"
+#include "model/EtatJeu.h"
+#include "model/Plateau.h"
+#include "engine/Resolution.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString nomNiveau(Niveau niveau)
+{
+    switch (niveau) {
+    case Niveau::Facile:
+        return u"facile"_s;
+    case Niveau::Moyen:
+        return u"moyen"_s;
+    case Niveau::Difficile:
+        return u"difficile"_s;
+    case Niveau::Diabolique:
+        break;
+    }
+    return u"diabolique"_s;
+}
+
+QString libelleNiveau(Niveau niveau)
+{
+    const QString nom = nomNiveau(niveau);
+    return nom.left(1).toUpper() + nom.mid(1);
+}
+
+bool niveauDeNom(const QString &nom, Niveau &niveau)
+{
+    for (const Niveau n : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile, Niveau::Diabolique}) {
+        if (nom.compare(nomNiveau(n), Qt::CaseInsensitive) == 0) {
+            niveau = n;
+            return true;
+        }
+    }
+    return false;
+}
+
+Noteur::Noteur(Symboles symboles) : m_symboles(std::move(symboles)) {}
+
+int Noteur::resteApres(const std::vector<int> &cases, int techniques)
+{
+    // A game of its own for each solve, as play starts it.
+    DialoguesEnregistres dialogues;
+    EtatJeu jeu(dialogues);
+    construireGrille(jeu, m_symboles);
+    jeu.techniques = static_cast<TechniquesPermises>(techniques);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (cases[i] >= 0)
+            jeu.VmGrille[i + 1]->Load(m_symboles.texteDe(cases[i]), EtatCase::Donnee);
+    jeu.VgMode = Mode::Jeu;
+    return JeuSolve(jeu, jeu.VmGrille, m_atelier);
+}
+
+Note Noteur::noter(const std::vector<int> &cases)
+{
+    int vides = 0;
+    for (const int c : cases)
+        vides += c < 0;
+    Note note{Niveau::Facile, vides};
+    for (const Niveau niveau : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile}) {
+        const int reste = resteApres(cases, static_cast<int>(niveau));
+        if (reste == 0)
+            return note;
+        note.niveau = static_cast<Niveau>(static_cast<int>(niveau) + 1);
+        // A contradiction leaves no cell to count: the grid has no solution.
+        note.nombre = std::max(reste, 0);
+        if (reste < 0)
+            break;
+    }
+    note.niveau = Niveau::Diabolique;
+    return note;
+}
