@@ -326,11 +326,10 @@ template <typename Vue>
     Vue v(ctx, code, numero);
     bool change = false;
     // Restricted to the singles, the check places the hidden singles alone.
-    if (ctx.jeu.techniques == TechniquesPermises::Singletons) {
-        singletonsEtConfinements(v, change, false);
+    const bool toutes = ctx.jeu.techniques != TechniquesPermises::Singletons;
+    const auto avecListe = singletonsEtConfinements(v, change, toutes);
+    if (!toutes)
         return change;
-    }
-    const auto avecListe = singletonsEtConfinements(v, change, true);
     change |= sousEnsemblesCaches(v, avecListe);
     if (change)
         v.relire();
