@@ -17,7 +17,7 @@
 
 // A number in [0, borne) drawn from `alea`: the standard's distributions give
 // different numbers on different libraries, this one gives the same
-// everywhere for the same seed.
+// everywhere from the same starting value.
 std::uint64_t tirer(std::mt19937_64 &alea, std::uint64_t borne);
 
 class CompteurSolutions

@@ -3,7 +3,7 @@
 // search, then givens removed in random order (in pairs symmetric about the
 // centre when asked) while the solution stays unique, then rated by the
 // deduction engine; repeated with a new full grid until the level asked for
-// is reached.  One seed gives the same grids on every machine: the only
+// is reached.  One graine (starting value) gives the same grids on every machine: the only
 // source of chance is one std::mt19937_64 with our own reduction (tirer).
 //
 // For Facile the removal keeps only the grids that the singles fill (the

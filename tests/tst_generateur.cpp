@@ -307,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(vides > 0);
         QCOMPARE(Noteur(symboles).noter(g->donnees), g->note);
 
-        // The same seed gives the same grid; another seed another one.
+        // The same graine gives the same grid; another graine another one.
         Generateur meme(symboles, 2024), autre(symboles, 2025);
         const std::optional<GrilleGeneree> g2 = meme.generer(Niveau(niveau), symetrique);
         QVERIFY(g2 && g2->donnees == g->donnees);

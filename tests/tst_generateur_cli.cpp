@@ -54,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(lancerCli({u"noter"_s, u"-"_s}, unique9 + '\n').sortie, QByteArray("facile\t52\n"));
     }
 
-    // The same seed gives the same lines; each line is a grid of one
+    // The same graine gives the same lines; each line is a grid of one
     // solution at the level asked for, which noter gives again.
     void generer_data()
     {

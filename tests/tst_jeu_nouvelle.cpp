@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(!p->jeu.menus.MnuStart);
         QCOMPARE(p->dialogues.compte(Genre::Travail), 1);
         QCOMPARE(p->dialogues.compte(Genre::Message), 0);
-        // The grid in play is the generator's for the seed drawn, of one
+        // The grid in play is the generator's for the graine drawn, of one
         // solution, and only the givens are filled.
         std::mt19937_64 graines(7);
         Generateur generateur{Symboles(symboles), graines()};
