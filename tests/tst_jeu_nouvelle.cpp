@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(bool, symetrique);
         QFETCH(QString, symboles);
         QFETCH(QString, libelle);
-        p->jeu.graines.seed(7);
+        p->jeu.graines = std::mt19937_64(7);
         choisir(taille, niveau, symetrique);
         p->jeu.MnuNouvellePartie_Click();
 
