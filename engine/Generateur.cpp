@@ -59,10 +59,52 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
     return grille;
 }
 
+bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
+                            Note &note, const std::function<bool()> &continuer)
+{
+    // Givens of the solution come back in random order until the grid is
+    // no longer harder: a given more never makes a grid harder, and a
+    // unique solution stays unique.  A given that makes it easier than
+    // asked is taken away again, and the next one is tried: the level asked
+    // often lies between two givens.
+    const int nb = m_compteur.nbCases();
+    std::vector<int> vides;
+    for (int i = 0; i < nb; ++i)
+        if (donnees[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
+            vides.push_back(i);
+    for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
+        if (continuer && !continuer())
+            return false;
+        const std::size_t j = tirer(m_alea, k);
+        const std::size_t i = static_cast<std::size_t>(vides[j]);
+        vides[j] = vides[k - 1];
+        const std::size_t miroir = symetrique ? static_cast<std::size_t>(nb) - 1 - i : i;
+        donnees[i] = pleine[i];
+        donnees[miroir] = pleine[miroir];
+        // Cheap answers first.  The singles fill a grid exactly when the
+        // engine's singles do: it is then Facile.  Deduction with the
+        // techniques asked still stuck: it is still harder.  Only a grid
+        // between the two is rated.
+        bool tropFacile = niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees);
+        if (!tropFacile) {
+            if (!m_noteur.resolu(donnees, niveau))
+                continue;
+            const Note nouvelle = m_noteur.noter(donnees);
+            tropFacile = nouvelle.niveau < niveau;
+            if (!tropFacile)
+                note = nouvelle;
+        }
+        if (tropFacile) {
+            donnees[i] = -1;
+            donnees[miroir] = -1;
+        }
+    }
+    return true;
+}
+
 std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique, const std::function<bool()> &continuer,
                                                  int essaisMax)
 {
-    const int nb = m_compteur.nbCases();
     for (int essai = 1; essaisMax == 0 || essai <= essaisMax; ++essai) {
         const std::optional<std::vector<int>> pleine = grillePleine(continuer);
         if (!pleine)
@@ -71,24 +113,8 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
         if (!donnees || (continuer && !continuer()))
             return std::nullopt;
         Note note = m_noteur.noter(*donnees);
-        // A grid harder than asked gets givens of its solution back, in
-        // random order, until it is no longer harder: a given more never
-        // makes a grid harder, and a unique solution stays unique.
-        std::vector<int> vides;
-        for (int i = 0; i < nb; ++i)
-            if ((*donnees)[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
-                vides.push_back(i);
-        for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
-            if (continuer && !continuer())
-                return std::nullopt;
-            const std::size_t j = tirer(m_alea, k);
-            const int i = vides[j];
-            vides[j] = vides[k - 1];
-            (*donnees)[static_cast<std::size_t>(i)] = (*pleine)[static_cast<std::size_t>(i)];
-            if (symetrique)
-                (*donnees)[static_cast<std::size_t>(nb - 1 - i)] = (*pleine)[static_cast<std::size_t>(nb - 1 - i)];
-            note = m_noteur.noter(*donnees);
-        }
+        if (note.niveau > niveau && !rapprocher(*donnees, *pleine, niveau, symetrique, note, continuer))
+            return std::nullopt;
         if (note.niveau == niveau)
             return GrilleGeneree{*donnees, *pleine, note, essai};
     }

@@ -245,6 +245,66 @@ private Q_SLOTS:
         const Note note = noteur.noter(cases(grille));
         QCOMPARE(int(note.niveau), niveau);
         QCOMPARE(note.nombre, nombre);
+        // One solve with the techniques of a level says whether the grid
+        // is of that level or an easier one.
+        for (const Niveau plafond : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
+            QCOMPARE(noteur.resolu(cases(grille), plafond), niveau <= int(plafond));
+    }
+
+    // The generator takes the counter's singles for the engine's: the one
+    // fills a grid exactly when the other solves it with the singles alone.
+    // Checked on the shared grids, and on the way from their solution to
+    // them, given after given, where the grids go from easy to hard.
+    void singletonsCommeLeMoteur_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("4x4") << u"4x4/solo_trivial"_s;
+        QTest::newRow("9x9 royle17") << u"9x9/royle17_sample5000"_s;
+        QTest::newRow("9x9 magictour") << u"9x9/magictour_top1465"_s;
+        QTest::newRow("9x9 sudoku exchange") << u"9x9/sudoku_exchange_diabolical_sample2000"_s;
+        QTest::newRow("16x16 basic") << u"16x16/solo_basic"_s;
+        QTest::newRow("16x16 intermediate") << u"16x16/solo_intermediate"_s;
+        QTest::newRow("25x25") << u"25x25/solo_basic"_s;
+    }
+    void singletonsCommeLeMoteur()
+    {
+        QFETCH(QString, fichier);
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const int nombre = fichier.startsWith(u"25"_s) ? 4 : 12;
+        const QStringList grilles = lignes(fichier + u".txt"_s, nombre);
+        const QStringList solutions = lignes(fichier + u".sol.txt"_s, nombre);
+        QCOMPARE(grilles.size(), nombre);
+        const int n = tailleDe(grilles.at(0));
+        CompteurSolutions compteur(n);
+        Noteur noteur(Symboles(symbolesDe(n)));
+        int faciles = 0, autres = 0;
+        std::mt19937_64 alea(5);
+        for (int k = 0; k < grilles.size(); ++k) {
+            const std::vector<int> donnees = cases(grilles.at(k));
+            std::vector<int> grille = cases(solutions.at(k));
+            std::vector<int> ordre;
+            for (std::size_t i = 0; i < grille.size(); ++i)
+                if (donnees[i] < 0)
+                    ordre.push_back(int(i));
+            for (std::size_t j = ordre.size(); j > 1; --j)
+                std::swap(ordre[j - 1], ordre[tirer(alea, j)]);
+            // From the solution to the grid, a few steps on the way.
+            const std::size_t pas = std::max<std::size_t>(1, ordre.size() / 12);
+            for (std::size_t j = 0; j <= ordre.size(); ++j) {
+                if (j == ordre.size() || j % pas == 0) {
+                    const bool facile = noteur.noter(grille).niveau == Niveau::Facile;
+                    QCOMPARE(compteur.resoluParSingletons(grille), facile);
+                    ++(facile ? faciles : autres);
+                }
+                if (j < ordre.size())
+                    grille[std::size_t(ordre[j])] = -1;
+            }
+            QCOMPARE(grille, donnees);
+        }
+        QVERIFY(faciles > 0);
+        if (!fichier.contains(u"basic"_s) && !fichier.contains(u"trivial"_s))
+            QVERIFY(autres > 0);
     }
 
     // Solo's grids say which techniques made them: its basic ones need the
@@ -278,8 +338,10 @@ private Q_SLOTS:
         QTest::newRow("4x4 facile") << 4 << int(Niveau::Facile) << false;
         QTest::newRow("9x9 facile symétrique") << 9 << int(Niveau::Facile) << true;
         QTest::newRow("9x9 moyen") << 9 << int(Niveau::Moyen) << false;
+        QTest::newRow("9x9 difficile") << 9 << int(Niveau::Difficile) << false;
         QTest::newRow("9x9 diabolique symétrique") << 9 << int(Niveau::Diabolique) << true;
         QTest::newRow("16x16 facile") << 16 << int(Niveau::Facile) << false;
+        QTest::newRow("16x16 difficile symétrique") << 16 << int(Niveau::Difficile) << true;
         QTest::newRow("25x25 facile symétrique") << 25 << int(Niveau::Facile) << true;
     }
     void generer()
