@@ -96,6 +96,7 @@ private:
     std::vector<std::int8_t> m_valeurs;
     std::vector<int> m_restantes;          // empty cells, by depth
     std::vector<std::uint32_t> m_file;     // placements found but not yet made
+    std::vector<Mot> m_presents;           // by unit: the symbols of its givens
     std::size_t m_finFile = 0;
 };
 
@@ -127,6 +128,7 @@ RechercheMots<Mot>::RechercheMots(int n)
     // A cell becomes a naked single once, a symbol of a unit a hidden
     // single once, in one node: the queue never holds more.
     m_file.resize(4 * nb + 1);
+    m_presents.resize(std::size_t(3 * n));
     reserver(0);
 }
 
@@ -157,19 +159,67 @@ bool RechercheMots<Mot>::initialiser(const std::vector<int> &cases)
 {
     if (int(cases.size()) != m_nbCases)
         throw std::invalid_argument("CompteurSolutions: wrong number of cells");
-    std::fill_n(candidats(0), m_taille, m_tous);
-    std::fill_n(valeurs(0), m_nbCases, std::int8_t(-1));
-    m_restantes[0] = m_nbCases;
+    // The state of the givens is written at once rather than given after
+    // given: the symbols of each unit, then the candidates of each cell,
+    // then the places of each symbol.  The singles it shows wait on the
+    // queue, as those that placing the givens one by one would have found.
     m_finFile = 0;
+    std::fill(m_presents.begin(), m_presents.end(), Mot(0));
+    std::int8_t *const vals = valeurs(0);
+    int restantes = m_nbCases;
     for (int i = 0; i < m_nbCases; ++i) {
         const int p = cases[std::size_t(i)];
+        vals[i] = std::int8_t(p < 0 ? -1 : p);
         if (p < 0)
             continue;
-        if (p >= m_n || !(candidats(0)[i] & bit(p)) || !placer(0, i, p)) {
-            m_finFile = 0;
+        if (p >= m_n)
             return false;
+        --restantes;
+        for (std::size_t k = 0; k < 3; ++k) {
+            Mot &presents = m_presents[m_debuts[3 * std::size_t(i) + k] / std::size_t(m_n)];
+            if (presents & bit(p))
+                return false;
+            presents = Mot(presents | bit(p));
         }
     }
+    m_restantes[0] = restantes;
+    Mot *const cands = candidats(0);
+    Mot *const plcs = places(0);
+    std::fill_n(plcs, std::size_t(3 * m_nbCases), Mot(0));
+    for (int i = 0; i < m_nbCases; ++i) {
+        const std::size_t base = 3 * std::size_t(i);
+        Mot c;
+        if (vals[i] >= 0)
+            c = bit(vals[i]);
+        else {
+            const std::size_t n = std::size_t(m_n);
+            c = Mot(m_tous & ~(m_presents[m_debuts[base] / n] | m_presents[m_debuts[base + 1] / n]
+                               | m_presents[m_debuts[base + 2] / n]));
+            if (!c)
+                return false;
+            if (seul(c))
+                attendre(i, std::countr_zero(c));
+        }
+        cands[i] = c;
+        for (std::size_t k = 0; k < 3; ++k) {
+            Mot *const unite = plcs + m_debuts[base + k];
+            for (Mot m = c; m; m = Mot(m & (m - 1)))
+                unite[std::countr_zero(m)] = Mot(unite[std::countr_zero(m)] | m_bits[base + k]);
+        }
+    }
+    for (int u = 0; u < 3 * m_n; ++u)
+        for (int s = 0; s < m_n; ++s) {
+            const Mot m = plcs[u * m_n + s];
+            if (!m) {
+                m_finFile = 0;
+                return false;
+            }
+            if (seul(m)) {
+                const int ou = m_cases[std::size_t(u * m_n + std::countr_zero(m))];
+                if (vals[ou] < 0)
+                    attendre(ou, s);
+            }
+        }
     return true;
 }
 
