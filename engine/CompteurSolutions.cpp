@@ -91,6 +91,7 @@ private:
     // the bit of its place in the unit.
     std::vector<std::uint16_t> m_debuts;
     std::vector<Mot> m_bits;
+    std::vector<std::uint16_t> m_unites;   // by cell: the numbers of its three units
     std::vector<std::uint16_t> m_cases;    // by unit: its n cells
     std::vector<Mot> m_mots;               // the stack of states
     std::vector<std::int8_t> m_valeurs;
@@ -111,6 +112,7 @@ RechercheMots<Mot>::RechercheMots(int n)
     const std::size_t nb = std::size_t(m_nbCases);
     m_debuts.resize(3 * nb);
     m_bits.resize(3 * nb);
+    m_unites.resize(3 * nb);
     m_cases.resize(3 * nb);
     for (int l = 0; l < n; ++l)
         for (int c = 0; c < n; ++c) {
@@ -121,6 +123,7 @@ RechercheMots<Mot>::RechercheMots(int n)
             const int rangs[3] = {c, l, rangCarre};
             for (int k = 0; k < 3; ++k) {
                 m_debuts[3 * i + std::size_t(k)] = std::uint16_t(unites[k] * n);
+                m_unites[3 * i + std::size_t(k)] = std::uint16_t(unites[k]);
                 m_bits[3 * i + std::size_t(k)] = bit(rangs[k]);
                 m_cases[std::size_t(unites[k] * n + rangs[k])] = std::uint16_t(i);
             }
@@ -176,7 +179,7 @@ bool RechercheMots<Mot>::initialiser(const std::vector<int> &cases)
             return false;
         --restantes;
         for (std::size_t k = 0; k < 3; ++k) {
-            Mot &presents = m_presents[m_debuts[3 * std::size_t(i) + k] / std::size_t(m_n)];
+            Mot &presents = m_presents[m_unites[3 * std::size_t(i) + k]];
             if (presents & bit(p))
                 return false;
             presents = Mot(presents | bit(p));
@@ -192,9 +195,8 @@ bool RechercheMots<Mot>::initialiser(const std::vector<int> &cases)
         if (vals[i] >= 0)
             c = bit(vals[i]);
         else {
-            const std::size_t n = std::size_t(m_n);
-            c = Mot(m_tous & ~(m_presents[m_debuts[base] / n] | m_presents[m_debuts[base + 1] / n]
-                               | m_presents[m_debuts[base + 2] / n]));
+            c = Mot(m_tous & ~(m_presents[m_unites[base]] | m_presents[m_unites[base + 1]]
+                               | m_presents[m_unites[base + 2]]));
             if (!c)
                 return false;
             if (seul(c))
