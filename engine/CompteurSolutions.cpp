@@ -23,6 +23,7 @@ struct CompteurSolutions::Recherche
     virtual int compter(const std::vector<int> &cases, int limite, std::int64_t budget, std::vector<int> *solution) = 0;
     virtual bool resoluParSingletons(const std::vector<int> &cases) = 0;
     virtual bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget) = 0;
+    virtual bool imposee(const std::vector<int> &cases, int cellule, int symbole) = 0;
 
     std::int64_t noeuds = 0;
     std::int64_t budget = 0;
@@ -50,6 +51,7 @@ public:
                 std::vector<int> *solution) override;
     bool resoluParSingletons(const std::vector<int> &cases) override;
     bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budgetNoeuds) override;
+    bool imposee(const std::vector<int> &cases, int cellule, int symbole) override;
 
 private:
     static Mot bit(int k) { return Mot(Mot(1) << k); }
@@ -98,6 +100,7 @@ private:
     std::vector<int> m_restantes;          // empty cells, by depth
     std::vector<std::uint32_t> m_file;     // placements found but not yet made
     std::vector<Mot> m_presents;           // by unit: the symbols of its givens
+    std::vector<char> m_aLeSymbole;        // by unit, for imposee()
     std::size_t m_finFile = 0;
 };
 
@@ -132,6 +135,7 @@ RechercheMots<Mot>::RechercheMots(int n)
     // single once, in one node: the queue never holds more.
     m_file.resize(4 * nb + 1);
     m_presents.resize(std::size_t(3 * n));
+    m_aLeSymbole.resize(std::size_t(3 * n));
     reserver(0);
 }
 
@@ -423,6 +427,48 @@ bool RechercheMots<Mot>::remplirAuHasard(std::vector<int> &cases, std::mt19937_6
     return true;
 }
 
+template <class Mot>
+bool RechercheMots<Mot>::imposee(const std::vector<int> &cases, int cellule, int symbole)
+{
+    // The units that hold the symbol among their givens, and the symbols
+    // given in the cell's own units.
+    std::vector<char> &aLeSymbole = m_aLeSymbole;
+    std::fill(aLeSymbole.begin(), aLeSymbole.end(), char(0));
+    for (int i = 0; i < m_nbCases; ++i)
+        if (cases[std::size_t(i)] == symbole)
+            for (std::size_t k = 0; k < 3; ++k)
+                aLeSymbole[m_unites[3 * std::size_t(i) + k]] = 1;
+    const std::size_t base = 3 * std::size_t(cellule);
+    Mot vus = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (aLeSymbole[m_unites[base + k]])
+            return false;
+        for (std::size_t j = 0; j < std::size_t(m_n); ++j) {
+            const int p = cases[m_cases[m_debuts[base + k] + j]];
+            if (p >= 0)
+                vus = Mot(vus | bit(p));
+        }
+    }
+    // A naked single: every other symbol is given in its units.
+    if (Mot(m_tous & ~vus) == bit(symbole))
+        return true;
+    // A hidden single: in one of its units, every other empty cell sees the
+    // symbol given in one of its own.
+    for (std::size_t k = 0; k < 3; ++k) {
+        bool seule = true;
+        for (std::size_t j = 0; j < std::size_t(m_n) && seule; ++j) {
+            const std::size_t autre = m_cases[m_debuts[base + k] + j];
+            if (int(autre) == cellule || cases[autre] >= 0)
+                continue;
+            seule = aLeSymbole[m_unites[3 * autre]] || aLeSymbole[m_unites[3 * autre + 1]]
+                    || aLeSymbole[m_unites[3 * autre + 2]];
+        }
+        if (seule)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CompteurSolutions::CompteurSolutions(int n) : m_n(n), m_nbCases(n * n)
@@ -467,6 +513,11 @@ bool CompteurSolutions::resoluParSingletons(const std::vector<int> &cases)
 bool CompteurSolutions::remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget)
 {
     return m_recherche->remplirAuHasard(cases, alea, budget);
+}
+
+bool CompteurSolutions::imposee(const std::vector<int> &cases, int cellule, int symbole)
+{
+    return m_recherche->imposee(cases, cellule, symbole);
 }
 
 std::int64_t CompteurSolutions::noeuds() const

@@ -64,6 +64,14 @@ public:
     // has no solution or when the search has visited `budget` nodes.
     bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget);
 
+    // Whether the givens of `cases` alone place `symbole` in the empty
+    // `cellule`: every other symbol is given in its row, column and box (a
+    // naked single), or in one of these units every other empty cell has
+    // the symbol given in a unit of its own (a hidden single).  The grid
+    // with that given added then has the same solutions, and the singles
+    // fill the one when they fill the other.
+    bool imposee(const std::vector<int> &cases, int cellule, int symbole);
+
     // The nodes the last search visited (a node: one state whose singles
     // were placed), for the benchmarks.
     std::int64_t noeuds() const;

@@ -46,11 +46,17 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
         grille[static_cast<std::size_t>(i)] = -1;
         if (symetrique)
             grille[static_cast<std::size_t>(miroir)] = -1;
-        // A count that wanders too long proves nothing: the given stays.
-        // Near the minimum, large boards would otherwise take hours.
-        const bool garde = niveau == Niveau::Facile
-                               ? m_compteur.resoluParSingletons(grille)
-                               : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne();
+        // A given that the others place at once (both, with symmetry) can
+        // go: nothing changes, and the search would only find it again, at
+        // more cost.  A count that wanders too long proves nothing: the
+        // given stays.  Near the minimum, large boards would otherwise take
+        // hours.
+        const bool imposee = m_compteur.imposee(grille, i, solution[static_cast<std::size_t>(i)])
+                             && (!symetrique || miroir == i
+                                 || m_compteur.imposee(grille, miroir, solution[static_cast<std::size_t>(miroir)]));
+        const bool garde = imposee
+                           || (niveau == Niveau::Facile ? m_compteur.resoluParSingletons(grille)
+                                                     : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne());
         if (!garde) {
             grille[static_cast<std::size_t>(i)] = solution[static_cast<std::size_t>(i)];
             grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];

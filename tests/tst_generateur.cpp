@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <numeric>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -208,6 +210,74 @@ private Q_SLOTS:
         const std::vector<int> c = cases(grille);
         CompteurSolutions compteur(tailleDe(grille.remove(u' ')));
         QCOMPARE(compteur.resoluParSingletons(c), resolue);
+    }
+
+    void imposee_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<int>("cellule");
+        QTest::addColumn<int>("symbole");
+        QTest::addColumn<bool>("attendu");
+        // Row 0 gives 2 and 3, column 0 gives 4: only 1 is left.
+        QTest::newRow("seul candidat") << u".23. .... 4... ...."_s << 0 << 0 << true;
+        QTest::newRow("seul candidat, un autre symbole") << u".23. .... 4... ...."_s << 0 << 3 << false;
+        // In row 0, the 1 of column 1 and the 1 of the top right box leave
+        // 1 the first cell only; without the first, the first two.
+        QTest::newRow("seule place") << u".... ..1. .1.. ...."_s << 0 << 0 << true;
+        QTest::newRow("deux places") << u".... ..1. .... ...."_s << 0 << 0 << false;
+        QTest::newRow("symbole déjà dans l'unité") << u".1.. .... .... ...."_s << 0 << 0 << false;
+        QTest::newRow("9x9 seule place dans le carré")
+            << u"......... ...1..... ......1.. .1....... ......... ......... ..1...... ......... ........."_s
+            << 0 << 0 << true;
+    }
+    void imposee()
+    {
+        QFETCH(QString, grille);
+        QFETCH(int, cellule);
+        QFETCH(int, symbole);
+        QFETCH(bool, attendu);
+        CompteurSolutions compteur(tailleDe(grille.remove(u' ')));
+        QCOMPARE(compteur.imposee(cases(grille), cellule, symbole), attendu);
+    }
+
+    // On the way from a solution to one of the shared grids, a symbol that
+    // imposee() says its cell must take leaves every solution there.
+    void imposeeGardeLesSolutions()
+    {
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const QStringList solutions = lignes(u"9x9/royle17_sample5000.sol.txt"_s, 6);
+        QCOMPARE(solutions.size(), 6);
+        CompteurSolutions compteur(9);
+        std::mt19937_64 alea(3);
+        int imposees = 0, libres = 0;
+        for (const QString &texte : solutions) {
+            std::vector<int> grille = cases(texte);
+            std::vector<int> ordre(81);
+            std::iota(ordre.begin(), ordre.end(), 0);
+            for (std::size_t j = ordre.size(); j > 1; --j)
+                std::swap(ordre[j - 1], ordre[tirer(alea, j)]);
+            for (std::size_t j = 0; j < 60; ++j) {
+                grille[std::size_t(ordre[j])] = -1;
+                if (j < 20 || j % 8 != 0)
+                    continue;
+                const int toutes = compteur.compter(grille, 300);
+                for (std::size_t k = 0; k <= j; ++k) {
+                    const int c = ordre[k];
+                    for (int v = 0; v < 9; ++v) {
+                        if (!compteur.imposee(grille, c, v)) {
+                            ++libres;
+                            continue;
+                        }
+                        ++imposees;
+                        std::vector<int> avec = grille;
+                        avec[std::size_t(c)] = v;
+                        QCOMPARE(compteur.compter(avec, 300), toutes);
+                    }
+                }
+            }
+        }
+        QVERIFY(imposees > 0 && libres > 0);
     }
 
     void noter_data()
