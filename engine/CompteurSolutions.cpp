@@ -72,6 +72,13 @@ private:
     bool eliminer(std::size_t profondeur, int cellule, int symbole);
     bool placer(std::size_t profondeur, int cellule, int symbole);
     bool propager(std::size_t profondeur);
+    // Takes the symbol from the places of the unit outside `garder`;
+    // `retire` becomes true if some place was taken.
+    bool retirerHors(std::size_t profondeur, int unite, int symbole, Mot garder, bool &retire);
+    bool bloquer(std::size_t profondeur, bool &retire);
+    // The first node of a count: the singles, and the locked candidates
+    // when the singles stall, until neither finds more.
+    bool propagerRacine();
     int choisirCase(std::size_t profondeur);
     // A branch whose first placement already meets a contradiction is still
     // a node, as if its singles had found it: the budget then cuts the
@@ -95,6 +102,11 @@ private:
     std::vector<Mot> m_bits;
     std::vector<std::uint16_t> m_unites;   // by cell: the numbers of its three units
     std::vector<std::uint16_t> m_cases;    // by unit: its n cells
+    int m_racine;                          // the side of a box
+    // Places 0..n-1 of a unit: m_segments[j] are j·r to j·r + r - 1 (in a
+    // line, the places in its j-th box; in a box, its j-th row), and
+    // m_colonnesCarre[j] the j-th column of a box.
+    std::vector<Mot> m_segments, m_colonnesCarre;
     std::vector<Mot> m_mots;               // the stack of states
     std::vector<std::int8_t> m_valeurs;
     std::vector<int> m_restantes;          // empty cells, by depth
@@ -113,6 +125,13 @@ RechercheMots<Mot>::RechercheMots(int n)
     while (racine * racine < n)
         ++racine;
     const std::size_t nb = std::size_t(m_nbCases);
+    m_racine = racine;
+    m_segments.assign(std::size_t(racine), Mot(0));
+    m_colonnesCarre.assign(std::size_t(racine), Mot(0));
+    for (int k = 0; k < n; ++k) {
+        m_segments[std::size_t(k / racine)] = Mot(m_segments[std::size_t(k / racine)] | bit(k));
+        m_colonnesCarre[std::size_t(k % racine)] = Mot(m_colonnesCarre[std::size_t(k % racine)] | bit(k));
+    }
     m_debuts.resize(3 * nb);
     m_bits.resize(3 * nb);
     m_unites.resize(3 * nb);
@@ -315,6 +334,87 @@ bool RechercheMots<Mot>::propager(std::size_t profondeur)
 }
 
 template <class Mot>
+bool RechercheMots<Mot>::retirerHors(std::size_t profondeur, int unite, int symbole, Mot garder, bool &retire)
+{
+    const Mot *const plcs = places(profondeur) + symbole;
+    const std::size_t debut = std::size_t(unite * m_n);
+    for (Mot m = Mot(plcs[debut] & ~garder); m; m = Mot(m & (m - 1))) {
+        retire = true;
+        if (!eliminer(profondeur, m_cases[debut + std::size_t(std::countr_zero(m))], symbole))
+            return false;
+    }
+    return true;
+}
+
+template <class Mot>
+bool RechercheMots<Mot>::bloquer(std::size_t profondeur, bool &retire)
+{
+    // The places of a symbol in a box that lie on one line of the box: the
+    // rest of that line loses it; those of a line that lie in one box: the
+    // rest of that box loses it.
+    const int r = m_racine, n = m_n;
+    const Mot *const plcs = places(profondeur);
+    for (int b = 0; b < n; ++b) {
+        const int carre = 2 * n + b;
+        for (int s = 0; s < n; ++s) {
+            const Mot m = plcs[carre * n + s];
+            if (seul(m))
+                continue;
+            for (int j = 0; j < r; ++j) {
+                if (!(m & ~m_segments[std::size_t(j)])) {
+                    const int ligne = (b / r) * r + j;
+                    if (!retirerHors(profondeur, ligne, s, m_segments[std::size_t(b % r)], retire))
+                        return false;
+                    break;
+                }
+                if (!(m & ~m_colonnesCarre[std::size_t(j)])) {
+                    const int colonne = (b % r) * r + j;
+                    if (!retirerHors(profondeur, n + colonne, s, m_segments[std::size_t(b / r)], retire))
+                        return false;
+                    break;
+                }
+            }
+        }
+    }
+    for (int u = 0; u < 2 * n; ++u) {
+        const int k = u % n;   // the line's number: its row or its column
+        for (int s = 0; s < n; ++s) {
+            const Mot m = plcs[u * n + s];
+            if (seul(m))
+                continue;
+            for (int j = 0; j < r; ++j)
+                if (!(m & ~m_segments[std::size_t(j)])) {
+                    // Row k, boxes of band k / r; column k, boxes of stack k / r.
+                    const int carre = u < n ? (k / r) * r + j : j * r + k / r;
+                    const Mot ligneDuCarre = u < n ? m_segments[std::size_t(k % r)] : m_colonnesCarre[std::size_t(k % r)];
+                    if (!retirerHors(profondeur, 2 * n + carre, s, ligneDuCarre, retire))
+                        return false;
+                    break;
+                }
+        }
+    }
+    return true;
+}
+
+template <class Mot>
+bool RechercheMots<Mot>::propagerRacine()
+{
+    for (;;) {
+        if (!propager(0))
+            return false;
+        if (m_restantes[0] == 0)
+            return true;
+        bool retire = false;
+        if (!bloquer(0, retire)) {
+            m_finFile = 0;
+            return false;
+        }
+        if (!retire)
+            return true;
+    }
+}
+
+template <class Mot>
 int RechercheMots<Mot>::choisirCase(std::size_t profondeur)
 {
     const Mot *const cands = candidats(profondeur);
@@ -337,7 +437,7 @@ int RechercheMots<Mot>::choisirCase(std::size_t profondeur)
 template <class Mot>
 void RechercheMots<Mot>::chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution)
 {
-    if (++noeuds > budget || !propager(profondeur))
+    if (++noeuds > budget || !(profondeur == 0 ? propagerRacine() : propager(profondeur)))
         return;
     if (m_restantes[profondeur] == 0) {
         if (++trouvees == 1 && solution) {

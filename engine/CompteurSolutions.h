@@ -14,13 +14,18 @@
 // symbol left with one place in a unit) and the contradiction (none left).
 // Each node places those singles until nothing more follows, then branches
 // on the first empty cell (row by row) with the fewest candidates, trying
-// its symbols in their order.  The states of the nodes lie on one stack,
+// its symbols in their order.  The first node of a count also takes the
+// locked candidates (the places of a symbol in a box that lie on one line:
+// the rest of the line loses it; those of a line in one box: the rest of the
+// box loses it) whenever the singles stall: it costs a look at every unit,
+// repaid at the root, where it cuts the search by half on hard grids, and
+// not deeper.  The random fill keeps to the singles.  The states of the nodes lie on one stack,
 // copied whole from a node to its child, and kept from one search to the
 // next.
 //
-// The result of a node's singles does not depend on the order in which they
-// are placed, so the tree of the search, and with it what a budget of nodes
-// cuts and what a random fill draws, is fixed by the rules above alone.
+// What a node deduces does not depend on the order in which it deduces it,
+// so the tree of the search, and with it what a budget of nodes cuts and
+// what a random fill draws, is fixed by the rules above alone.
 #include <cstdint>
 #include <memory>
 #include <random>
