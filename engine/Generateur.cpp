@@ -59,7 +59,10 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
                                                      : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne());
         if (!garde) {
             grille[static_cast<std::size_t>(i)] = solution[static_cast<std::size_t>(i)];
-            grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];
+            // Without symmetry the mirror cell is not part of the try: it
+            // may have lost its given on its own turn, and keeps it lost.
+            if (symetrique)
+                grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];
         }
     }
     return grille;

@@ -447,6 +447,43 @@ private Q_SLOTS:
         QVERIFY(g3 && g3->solution != g->solution);
     }
 
+    // Without symmetry the reduction goes to the end: no given of a Facile
+    // grid can go without the singles stalling, none of a Diabolique one
+    // without a second solution.  A given put back on a failed try must not
+    // bring back others.
+    void generer_minimale_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("graine");
+        QTest::newRow("9x9 facile") << 9 << int(Niveau::Facile) << 1;
+        QTest::newRow("9x9 facile, autre graine") << 9 << int(Niveau::Facile) << 2;
+        QTest::newRow("9x9 diabolique") << 9 << int(Niveau::Diabolique) << 1;
+        QTest::newRow("9x9 diabolique, autre graine") << 9 << int(Niveau::Diabolique) << 2;
+        QTest::newRow("16x16 facile") << 16 << int(Niveau::Facile) << 1;
+    }
+    void generer_minimale()
+    {
+        QFETCH(int, n);
+        QFETCH(int, niveau);
+        QFETCH(int, graine);
+        Generateur generateur(Symboles(symbolesDe(n)), std::uint64_t(graine));
+        const std::optional<GrilleGeneree> g = generateur.generer(Niveau(niveau), false);
+        QVERIFY(g);
+        CompteurSolutions compteur(n);
+        std::vector<int> grille = g->donnees;
+        for (std::size_t i = 0; i < grille.size(); ++i) {
+            if (grille[i] < 0)
+                continue;
+            grille[i] = -1;
+            if (Niveau(niveau) == Niveau::Facile)
+                QVERIFY2(!compteur.resoluParSingletons(grille), qPrintable(u"case %1"_s.arg(i)));
+            else
+                QVERIFY2(compteur.compter(grille, 2) == 2, qPrintable(u"case %1"_s.arg(i)));
+            grille[i] = g->donnees[i];
+        }
+    }
+
     // Asked between steps, a false answer ends the generation with nothing.
     void annuler()
     {
