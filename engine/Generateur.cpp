@@ -68,6 +68,18 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
     return grille;
 }
 
+Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau)
+{
+    // Cheap answers first.  The singles fill a grid exactly when the
+    // engine's singles do: it is then Facile.  Deduction with the techniques
+    // asked still stuck: it is harder.  Only a grid between is rated in full.
+    if (niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees))
+        return Note{Niveau::Facile, 0};
+    if (niveau < Niveau::Diabolique && !m_noteur.resolu(donnees, niveau))
+        return Note{Niveau::Diabolique, 0};
+    return m_noteur.noter(donnees);
+}
+
 bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
                             Note &note, const std::function<bool()> &continuer)
 {
@@ -90,20 +102,10 @@ bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &p
         const std::size_t miroir = symetrique ? static_cast<std::size_t>(nb) - 1 - i : i;
         donnees[i] = pleine[i];
         donnees[miroir] = pleine[miroir];
-        // Cheap answers first.  The singles fill a grid exactly when the
-        // engine's singles do: it is then Facile.  Deduction with the
-        // techniques asked still stuck: it is still harder.  Only a grid
-        // between the two is rated.
-        bool tropFacile = niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees);
-        if (!tropFacile) {
-            if (!m_noteur.resolu(donnees, niveau))
-                continue;
-            const Note nouvelle = m_noteur.noter(donnees);
-            tropFacile = nouvelle.niveau < niveau;
-            if (!tropFacile)
-                note = nouvelle;
-        }
-        if (tropFacile) {
+        const Note nouvelle = situer(donnees, niveau);
+        if (nouvelle.niveau >= niveau)
+            note = nouvelle;
+        else {
             donnees[i] = -1;
             donnees[miroir] = -1;
         }
@@ -121,7 +123,7 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
         std::optional<std::vector<int>> donnees = reduire(*pleine, niveau, symetrique, continuer);
         if (!donnees || (continuer && !continuer()))
             return std::nullopt;
-        Note note = m_noteur.noter(*donnees);
+        Note note = situer(*donnees, niveau);
         if (note.niveau > niveau && !rapprocher(*donnees, *pleine, niveau, symetrique, note, continuer))
             return std::nullopt;
         if (note.niveau == niveau)

@@ -51,6 +51,10 @@ public:
     std::optional<std::vector<int>> grillePleine(const std::function<bool()> &continuer);
 
 private:
+    // The note of `donnees` as far as `niveau` needs it: exact when the grid
+    // is of `niveau`; otherwise only its side, Facile for an easier grid and
+    // Diabolique for a harder one.
+    Note situer(const std::vector<int> &donnees, Niveau niveau);
     // One walk from `donnees`, harder than `niveau`, back towards it; false
     // when `continuer` stopped it.  `note` follows the grid.
     bool rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
