@@ -15,6 +15,11 @@ void Jeu::Affiche()
     const Mode modeAvant = VgMode;
     piege(dialogues, u"FRMSudoku.Affiche"_s, [&] {
         const Grille grille = VgVoirSolution ? VmSolution : VmGrille;
+        std::vector<char> erronee(grille.size(), 0);
+        if (!VgVoirSolution)
+            for (qint16 i : saisiesErronees)
+                if (i > 0 && static_cast<std::size_t>(i) < erronee.size())
+                    erronee[static_cast<std::size_t>(i)] = 1;
         // Writing the boxes raises their change events: this mode tells
         // ChangeCase that the display, not the player, wrote them.
         VgMode = Mode::Affichage;
@@ -59,6 +64,10 @@ void Jeu::Affiche()
                 } else if (cellule.Etat == EtatCase::Fausse && FRMHelp.ChkForeRed) {
                     boite.couleurTexte = Couleur::Rouge;
                 }
+            }
+            if (erronee[i]) {
+                boite.fond = Couleur::FondErreur;
+                boite.couleurTexte = Couleur::Rouge;
             }
         }
         hote().redessiner();

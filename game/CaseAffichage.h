@@ -12,6 +12,8 @@ inline constexpr quint32 Cyan = 0xFF00FFFF;         // empty cell with a possibl
 inline constexpr quint32 Bleu = 0xFF0000FF;         // text of an unproven entry
 inline constexpr quint32 Rouge = 0xFFFF0000;        // text of a wrong entry
 inline constexpr quint32 Notes = 0xFF505050;        // the player's notes
+// What the player asked for, apart from the assistant's colours.
+inline constexpr quint32 FondErreur = 0xFFFFD0D0;   // an entry the check found wrong, its text red
 }
 
 // What one cell box of the main window shows: the window draws exactly this.

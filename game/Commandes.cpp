@@ -97,6 +97,8 @@ std::span<const EntreeMenu> entreesMenus()
         {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuAssist", u"&Assistant", {}, &EtatMenus::MnuAssist, &Jeu::MnuAssist_Click},
+        {G::Commande, u"MnuVerifier", u"&Vérifier mes saisies", {}, &EtatMenus::MnuVerifier,
+         &Jeu::MnuVerifier_Click},
         {G::Commande, u"MnuSolver", u"&Résoudre", {}, &EtatMenus::MnuSolver, &Jeu::MnuSolver_Click},
         {G::Commande, u"MnuSolveur2", u"Résoudre && &supposer", {}, &EtatMenus::MnuSolveur2,
          &Jeu::MnuSolveur2_Click},
@@ -147,13 +149,14 @@ void Jeu::SetMenus()
         menus.MnuInit = true;
         menus.MnuNouvellePartie = true;
         menus.MnuLoad = true;
+        menus.MnuVerifier = m == Mode::Jeu;
         if (resolutionEnCours()) {
             // The board belongs to the solve until it ends.
             for (bool EtatMenus::*commande :
                  {&EtatMenus::MnuInit, &EtatMenus::MnuNouvellePartie, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents,
                   &EtatMenus::MnuStart,
                   &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
-                  &EtatMenus::MnuPartie})
+                  &EtatMenus::MnuPartie, &EtatMenus::MnuVerifier})
                 menus.*commande = false;
         }
     });

@@ -56,6 +56,7 @@ struct EtatMenus
     bool MnuNotesCoche = false;
     bool MnuNotesVoisinesCoche = true;
     bool MnuRecents = true;
+    bool MnuVerifier = true;
 };
 
 // One line of the main window's menus, in the order of the window: the
@@ -82,6 +83,20 @@ struct EntreeMenu
 // The main window's menus: the window builds them from this list and enables
 // their commands from the flags it names.
 std::span<const EntreeMenu> entreesMenus();
+
+// What the check of the player's entries found.
+struct VerificationSaisies
+{
+    enum class Issue {
+        Verifiee,             // compared with the one solution of the givens
+        PlusieursSolutions,   // the givens have several solutions: nothing to compare with
+        SansSolution,         // the givens have none
+        TropGrande,           // a board beyond the solution counter, not solved by deduction
+    };
+    Issue issue = Issue::Verifiee;
+    // The entries that differ from the solution, by Index.
+    std::vector<qint16> erronees;
+};
 
 // A label of the status area.
 struct EtiquetteAffichage
@@ -185,6 +200,14 @@ public:
     void MnuSolver_Click();
     void MnuSolveur2_Click();
     void MnuScores_Click();
+    // "&Vérifier mes saisies": every entry compared with the solution of the
+    // givens; the wrong ones are drawn until the board changes.  The board
+    // itself does not change.
+    void MnuVerifier_Click();
+    VerificationSaisies verifierSaisies() const;
+    // The entries that the last check found wrong, by Index; emptied by
+    // every change of the board.
+    std::vector<qint16> saisiesErronees;
     // "&Nouvelle partie...": a generated grid of the size and level chosen,
     // in play at once.
     void MnuNouvellePartie_Click();
@@ -231,6 +254,7 @@ public:
     template <typename F> void etape(F &&changement)
     {
         EtatPlateau avant = etatPlateau();
+        oublierReperes();
         changement();
         if (!memePlateau(avant))
             historique.noter(std::move(avant));
@@ -288,6 +312,11 @@ public:
     void BtViewSolution_Relache();
 
 private:
+    // What the check and the hints drew on the board belongs to the board as
+    // it was: a change of the board takes it away.
+    void oublierReperes();
+    // Help was used: a timed game is no longer timed, as with the assistant.
+    void aideUtilisee();
     bool memePlateau(const EtatPlateau &etat) const;
     void restaurer(const EtatPlateau &etat);
     void effacerNotesVoisines(const ClsPos &cellule);

@@ -90,6 +90,7 @@ void Jeu::JeuVierge(QString &VpValeurs)
         // its boxes: the highlight of the assistant is gone with them.
         VmCase = 0;
         FRMHelp.VmCaseInfo = 0;
+        oublierReperes();
         VmResolu = false;
         VmSolution.clear();
         construireGrille(*this, VpValeurs);

@@ -99,7 +99,7 @@ private Q_SLOTS:
                                       u"Co&ller une grille"_s, u"-"_s, u"&Notes"_s,
                                       u"Effacer des notes le symbole &placé"_s, u"&Affichage"_s, u"&Zoom avant"_s,
                                       u"Zoom a&rrière"_s, u"&Taille normale"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
-                                      u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
+                                      u"&Assistant"_s, u"&Vérifier mes saisies"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
             QVERIFY(fenetre->commande(nom)->isEnabled());
@@ -186,13 +186,13 @@ private Q_SLOTS:
         // One digit a command, a space a separator, a bar between the menus:
         // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents, Quit | Annuler
         // Retablir, Copier Coller, Notes NotesVoisines | ZoomAvant ZoomArriere
-        // TailleNormale | About, Assist Solver Solveur2, Scores.  No file was
+        // TailleNormale | About, Assist Verifier Solver Solveur2, Scores.  No file was
         // opened yet: no recent file.
-        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 000 1"_s;
+        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 0000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 1000 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 1111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 0111 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 0000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -229,7 +229,7 @@ private Q_SLOTS:
                                     u"MnuEdition"_s, u"MnuAnnuler"_s, u"MnuRetablir"_s, u"MnuCopier"_s,
                                     u"MnuColler"_s, u"MnuNotes"_s, u"MnuNotesVoisines"_s, u"MnuAffichage"_s,
                                     u"MnuZoomAvant"_s, u"MnuZoomArriere"_s, u"MnuTailleNormale"_s, u"MnuBase1"_s,
-                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
+                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuVerifier"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
     }
