@@ -65,6 +65,8 @@ void Jeu::Affiche()
                     boite.couleurTexte = Couleur::Rouge;
                 }
             }
+            if (symboleMontre >= 0 && !boite.texte.isEmpty() && cellule.positionValeur() == symboleMontre)
+                boite.fond = boite.fond == Couleur::Gris ? Couleur::SymboleMontreDonnee : Couleur::SymboleMontre;
             if (erronee[i]) {
                 boite.fond = Couleur::FondErreur;
                 boite.couleurTexte = Couleur::Rouge;

@@ -14,6 +14,8 @@ inline constexpr quint32 Rouge = 0xFFFF0000;        // text of a wrong entry
 inline constexpr quint32 Notes = 0xFF505050;        // the player's notes
 // What the player asked for, apart from the assistant's colours.
 inline constexpr quint32 FondErreur = 0xFFFFD0D0;   // an entry the check found wrong, its text red
+inline constexpr quint32 SymboleMontre = 0xFFFFF0A8;        // a cell showing the symbol shown everywhere
+inline constexpr quint32 SymboleMontreDonnee = 0xFFE0D490;  // the same on a given, a shade darker
 }
 
 // What one cell box of the main window shows: the window draws exactly this.

@@ -4,6 +4,8 @@
 #include "common/Horloge.h"
 #include "engine/Evaluation.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -69,8 +71,33 @@ void Jeu::TxtCase_GotFocus(qint16 Index)
     VmCase = Index;
     // The window selects the box's text, so that a typed symbol replaces it.
     TxtCase[static_cast<std::size_t>(Index)].enRelief = true;
+    const int avant = symboleMontre;
+    symboleMontre = symboleDeLaSelection();
+    if (symboleMontre != avant) {
+        // The repaint marks the cells again and refreshes the assistant.
+        Affiche();
+        return;
+    }
     if (FRMHelp.visible && static_cast<std::size_t>(VmCase) < VmGrille.size())
         Infos(*VmGrille[static_cast<std::size_t>(VmCase)], false);
+}
+
+int Jeu::symboleDeLaSelection() const
+{
+    const Grille &grille = VgVoirSolution ? VmSolution : VmGrille;
+    if (VmCase < 1 || static_cast<std::size_t>(VmCase) >= grille.size() || !grille[static_cast<std::size_t>(VmCase)])
+        return -1;
+    return std::max(-1, grille[static_cast<std::size_t>(VmCase)]->positionValeur());
+}
+
+bool Jeu::MontrerSymbole(const QString &texte)
+{
+    const int position = symboles.position(texte);
+    if (position < 0 || VgMode == Mode::SansGrille)
+        return false;
+    symboleMontre = position;
+    Affiche();
+    return true;
 }
 
 void Jeu::TxtCase_Change(qint16 Index, const QString &texte)
@@ -108,6 +135,9 @@ void Jeu::ChangeCase(qint16 Index)
             return;
         }
         etape([&] { entrerValeur(cellule, texte); });
+        // The selected cell shows what was typed into it.
+        if (Index == VmCase)
+            symboleMontre = symboleDeLaSelection();
         Affiche();
         SetMenus();
     });

@@ -179,6 +179,14 @@ public:
     // The text of a cell box changed (typed, or written by the display).
     void TxtCase_Change(qint16 Index, const QString &texte);
     void ChangeCase(qint16 Index);
+    // A symbol shown everywhere: every cell that shows it is lightly marked.
+    // Selecting a cell shows the symbol it shows (none for an empty cell),
+    // until the selection moves; Ctrl and the key of a symbol (`texte`)
+    // show that symbol.  False when `texte` is none of the board's symbols:
+    // then nothing changes.
+    bool MontrerSymbole(const QString &texte);
+    // The position of the symbol shown everywhere, -1 for none.
+    int symboleMontre = -1;
 
     // --- Main window and commands ----------------------------------------
     void Form_Load(const QString &ligneCommande);
@@ -315,6 +323,7 @@ private:
     // What the check and the hints drew on the board belongs to the board as
     // it was: a change of the board takes it away.
     void oublierReperes();
+    int symboleDeLaSelection() const;
     // Help was used: a timed game is no longer timed, as with the assistant.
     void aideUtilisee();
     bool memePlateau(const EtatPlateau &etat) const;

@@ -161,6 +161,28 @@ private Q_SLOTS:
         QCOMPARE(jeu->VmGrille[2]->ValeurSaisie(), QString());
     }
 
+    // A click on a box that shows a symbol, and Ctrl with the key of a
+    // symbol, reach the game, and the window draws the marked boxes; Ctrl
+    // with the key of a command still runs the command.
+    void symboleMontre()
+    {
+        nouvelleGrille(u"123456789"_s);
+        QTest::keyClick(fenetre->caseTexte(1), '5');
+        QTest::keyClick(fenetre->caseTexte(41), '5');
+        const QString marque = QColor::fromRgba(Couleur::SymboleMontreDonnee).name();
+        QTest::mouseClick(fenetre->caseTexte(81), Qt::LeftButton);
+        QVERIFY(!fenetre->caseTexte(1)->styleSheet().contains(marque));
+        QTest::mouseClick(fenetre->caseTexte(41), Qt::LeftButton);
+        QCOMPARE(jeu->symboleMontre, 4);
+        QVERIFY(fenetre->caseTexte(1)->styleSheet().contains(marque));
+        QTest::keyClick(fenetre->caseTexte(41), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(jeu->symboleMontre, 0);
+        QCOMPARE(fenetre->caseTexte(41)->text(), u"5"_s);
+        QVERIFY(!fenetre->caseTexte(1)->styleSheet().contains(marque));
+        QTest::keyClick(fenetre->caseTexte(41), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(jeu->VmGrille[41]->ValeurSaisie(), QString());
+    }
+
     // The window sees the arrows before the box.
     void fleches()
     {

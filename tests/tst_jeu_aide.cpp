@@ -39,6 +39,16 @@ QString plateau(const Partie &p)
     return t;
 }
 
+// The boxes marked as showing the symbol shown everywhere: "d" a given,
+// "s" an entry, "." any other, row by row.
+QString marques(Partie &p)
+{
+    QString t;
+    for (qint16 i = 1; i <= p.jeu.nbCases(); ++i)
+        t += p.boite(i).fond == Couleur::SymboleMontreDonnee ? u'd' : p.boite(i).fond == Couleur::SymboleMontre ? u's' : u'.';
+    return t;
+}
+
 // The boxes drawn as wrong entries, by Index.
 QList<int> dessineesErronees(Partie &p)
 {
@@ -221,6 +231,78 @@ private Q_SLOTS:
                 p->jeu.TxtCase_Change(i, QString(solution4.at(i - 1)));
         QCOMPARE(p->jeu.VgMode, Mode::Gagne);
         QVERIFY(!p->jeu.menus.MnuVerifier);
+    }
+    // Selecting a cell that shows a symbol marks every cell showing it, the
+    // givens a shade darker; the mark follows the selection, and an empty
+    // cell selected marks nothing.
+    void symboleMontreParLaSelection()
+    {
+        // Cells 3 and 6 of the 4×4 grid: the given 3 and the given 4.
+        QString saisies(16, u'.');
+        saisies[8] = u'4';    // cell 9, an entry
+        saisies[15] = u'3';   // cell 16, another entry
+        jouer(u"1234"_s, puzzle4, saisies);
+        QCOMPARE(marques(*p), u"................"_s);
+        p->jeu.TxtCase_GotFocus(3);
+        QCOMPARE(marques(*p), u"..d............s"_s);
+        p->jeu.Deplacement(Touche::Bas);
+        QCOMPARE(p->jeu.VmCase, qint16(7));
+        QCOMPARE(marques(*p), u"................"_s);
+        p->jeu.TxtCase_GotFocus(6);
+        QCOMPARE(marques(*p), u".....d..s......."_s);
+        // Typing into the selected cell shows what was typed.
+        p->jeu.TxtCase_GotFocus(1);
+        p->jeu.TxtCase_Change(1, u"3"_s);
+        QCOMPARE(marques(*p), u"s.d............s"_s);
+        p->jeu.TxtCase_Change(1, QString());
+        QCOMPARE(marques(*p), u"................"_s);
+    }
+
+    // Ctrl and the key of a symbol show it, small letters as their capitals,
+    // whatever is selected, until the selection moves; other keys do nothing.
+    void symboleMontreParLaTouche()
+    {
+        jouer(u"ABCD"_s, enLettres(puzzle4), u"a..............."_s);
+        p->jeu.TxtCase_GotFocus(2);
+        QVERIFY(p->jeu.MontrerSymbole(u"a"_s));
+        QCOMPARE(marques(*p), u"s.........d..d.."_s);
+        QVERIFY(!p->jeu.MontrerSymbole(u"E"_s));
+        QVERIFY(!p->jeu.MontrerSymbole(u"AB"_s));
+        QCOMPARE(marques(*p), u"s.........d..d.."_s);
+        QVERIFY(p->jeu.MontrerSymbole(u"B"_s));
+        QCOMPARE(marques(*p), u"................"_s);   // no cell shows B yet
+        p->jeu.TxtCase_GotFocus(3);
+        QCOMPARE(marques(*p), u"..d............."_s);
+    }
+
+    // The mark, the assistant's highlight and the check's red share a box.
+    void symboleMontreAvecLAssistant()
+    {
+        QString saisies(16, u'.');
+        saisies[15] = u'2';   // the solution has 3
+        jouer(u"1234"_s, puzzle4, saisies);
+        p->jeu.MnuAssist_Click();
+        p->jeu.MnuVerifier_Click();
+        p->jeu.TxtCase_GotFocus(16);
+        // Its colours swapped: the highlight of the selected cell.
+        QCOMPARE(p->boite(16).fond, Couleur::Rouge);
+        QCOMPARE(p->boite(16).couleurTexte, Couleur::FondErreur);
+        p->jeu.TxtCase_GotFocus(3);
+        QCOMPARE(p->jeu.FRMHelp.VmCaseInfo, 0);   // a given is not highlighted
+        QCOMPARE(p->boite(16).fond, Couleur::FondErreur);
+        QCOMPARE(p->boite(3).fond, Couleur::SymboleMontreDonnee);
+    }
+
+    // A new board shows no symbol.
+    void symboleMontreOublie()
+    {
+        jouer(u"1234"_s, puzzle4);
+        p->jeu.TxtCase_GotFocus(3);
+        QVERIFY(p->jeu.symboleMontre >= 0);
+        p->grille(u"1234"_s);
+        p->taper(puzzle4);
+        QCOMPARE(p->jeu.symboleMontre, -1);
+        QCOMPARE(marques(*p), u"................"_s);
     }
 };
 

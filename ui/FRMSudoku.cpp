@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,6 +127,20 @@ int etatShift(Qt::KeyboardModifiers m)
 {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0)
            | (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// The character of a key pressed with Ctrl (and without Alt), whose text is
+// a control character; empty for a key that is no character.
+QString caractereAvecCtrl(const QKeyEvent *touche)
+{
+    const Qt::KeyboardModifiers m = touche->modifiers();
+    if (!m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::AltModifier))
+        return QString();
+    const int k = touche->key();
+    // The keys of characters are their code, capital for letters.
+    if (k <= 0x20 || k > 0xFFFF || !QChar(k).isPrint())
+        return QString();
+    return QString(QChar(k));
 }
 
 QString feuilleDeStyle(const CaseAffichage &c)
@@ -426,6 +441,14 @@ bool FRMSudoku::eventFilter(QObject *objet, QEvent *evenement)
                 transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(touche->modifiers())); });
                 return true;
             }
+            // Ctrl and a symbol shows that symbol everywhere; the box keeps
+            // the other keys with Ctrl.
+            if (const QString c = caractereAvecCtrl(touche); !c.isEmpty()) {
+                bool symbole = false;
+                transmettre([&] { symbole = m_jeu.MontrerSymbole(c); });
+                if (symbole)
+                    return true;
+            }
             // Erasing keys go to the game too; an empty box then erases its
             // notes, a box with a value erases it as usual.
             if (touche->key() == Qt::Key_Backspace || touche->key() == Qt::Key_Delete) {
@@ -453,6 +476,12 @@ void FRMSudoku::keyPressEvent(QKeyEvent *evenement)
     if (const int code = codeTouche(evenement->key())) {
         transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(evenement->modifiers())); });
         return;
+    }
+    if (const QString c = caractereAvecCtrl(evenement); !c.isEmpty()) {
+        bool symbole = false;
+        transmettre([&] { symbole = m_jeu.MontrerSymbole(c); });
+        if (symbole)
+            return;
     }
     QMainWindow::keyPressEvent(evenement);
 }
