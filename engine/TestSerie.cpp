@@ -124,8 +124,39 @@ QStringView texteExclusion(Contexte &ctx, qsizetype debut, const Ensemble &retir
     return vue(ctx, p);
 }
 
+// What a recorder is told (Enregistreur.h), built only when one listens.
+template <typename E>
+Candidats enCandidats(const E &e)
+{
+    Candidats c;
+    fixer(c, e);
+    return c;
+}
+// The Index of the cells of ranks `rangs` in a unit, ascending as the ranks.
+template <typename E>
+std::vector<qint16> casesDe(const qint16 *unite, const E &rangs)
+{
+    std::vector<qint16> r;
+    pourChaque(rangs, [&](int k) { r.push_back(unite[k]); });
+    return r;
+}
+[[gnu::cold, gnu::noinline]] void noter(Contexte &ctx, TechniqueIndice technique, UniteIndice unite,
+                                        UniteIndice autre, const Candidats &symboles, std::vector<qint16> cases)
+{
+    Deduction d;
+    d.technique = technique;
+    d.unite = unite;
+    d.autre = autre;
+    d.symboles = symboles;
+    d.cases = std::move(cases);
+    ctx.enregistreur->avant(d);
+}
+
 void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
 {
+    if (ctx.enregistreur) [[unlikely]]
+        noter(ctx, TechniqueIndice::SingletonCache, {code, ctx.geo.numero(cellule.Index, code)}, {},
+              Candidats::seul(position), {cellule.Index});
     const QChar s = ctx.symboles.symbole(position);
     ctx.aRemplirPose |= cellule.positionValeur() == -1;
     if (!ctx.versSure())
@@ -137,6 +168,8 @@ void seuleSolution(Contexte &ctx, ClsPos &cellule, int position, qint32 code)
     static constexpr QStringView textes[3] = {u"Seule solution possible  en colonne", u"Seule solution possible  en ligne",
                                               u"Seule solution possible  dans le carré"};
     expliquer(ctx, cellule, textes[code], true);
+    if (ctx.enregistreur) [[unlikely]]
+        ctx.enregistreur->apres();
 }
 
 // The cells of ranks `perdent` in the unit (code, numero) lose the symbol,
@@ -159,6 +192,9 @@ bool retirerConfine(Contexte &ctx, qint32 code, qint16 numero, int position, con
             });
         });
         const qint16 *unite = ctx.geo.unite(code, numero);
+        if (ctx.enregistreur) [[unlikely]]
+            noter(ctx, TechniqueIndice::Interaction, {uniteTestee.code, static_cast<qint16>(uniteTestee.numero)},
+                  {code, numero}, Candidats::seul(position), std::vector<qint16>(places, places + nbPlaces));
         pourChaque(perdent, [&](int k) {
             ClsPos &c = ctx[unite[k]];
             c.Possible.retirer(position);
@@ -168,6 +204,8 @@ bool retirerConfine(Contexte &ctx, qint32 code, qint16 numero, int position, con
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         });
+        if (ctx.enregistreur) [[unlikely]]
+            ctx.enregistreur->apres();
     });
     return change;
 }
@@ -240,6 +278,9 @@ void cacher(Vue &v, const typename Vue::Ensemble &l, const typename Vue::Ensembl
     using E = typename Vue::Ensemble;
     Contexte &ctx = v.ctx;
     TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, v.code, v.numero, v.unite, sequence, l); });
+    if (ctx.enregistreur) [[unlikely]]
+        noter(ctx, TechniqueIndice::SousEnsembleCache, {v.code, v.numero}, {}, enCandidats(sequence),
+              casesDe(v.unite, l));
     pourChaque(l, [&](int r) {
         ClsPos &c = v.cellule(r);
         const E possible = lire<E>(c.Possible);
@@ -253,6 +294,8 @@ void cacher(Vue &v, const typename Vue::Ensemble &l, const typename Vue::Ensembl
         if (!c.explicationsSeule())
             expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
     });
+    if (ctx.enregistreur) [[unlikely]]
+        ctx.enregistreur->apres();
 }
 
 // Step 2: hidden subsets.  A subset is started by a symbol of two places or
@@ -301,6 +344,9 @@ bool sousEnsemblesNus(Vue &v)
         const E subset = avec(apres(egales, k), k);
         TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, v.code, v.numero, v.unite, P, subset); });
         const E perdent = sauf(v.partageant(P), egales);
+        if (ctx.enregistreur && !vide(perdent)) [[unlikely]]
+            noter(ctx, TechniqueIndice::SousEnsembleNu, {v.code, v.numero}, {}, enCandidats(P),
+                  casesDe(v.unite, subset));
         pourChaque(perdent, [&](int m) {
             const E reste = sauf(v.possible(m), P);
             ClsPos &c = v.cellule(m);
@@ -311,6 +357,8 @@ bool sousEnsemblesNus(Vue &v)
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         });
+        if (ctx.enregistreur && !vide(perdent)) [[unlikely]]
+            ctx.enregistreur->apres();
         if (!vide(perdent))
             aVisiter = v.debutsNus();
     }
