@@ -2,7 +2,10 @@
 // What the unit check and the patterns tell a recorder of their deductions:
 // the hints (Indice.cpp) run them on a copy of the board and learn from it
 // each deduction found, with its unit, its cells and its symbols.  The
-// evaluation runs with no recorder, and then nothing here is built.
+// evaluation runs with no recorder, and then nothing here is built.  The
+// unit check tells it only on the General representation (Representation.h),
+// on a view of its own: the other views, those of the evaluation, have no
+// word of it, so that a recorder costs them nothing.
 #include "engine/Indice.h"
 
 #include <vector>
@@ -32,8 +35,8 @@ struct Deduction
 // Told of a deduction right before the engine applies it (avant), and right
 // after (apres): between the two, the cells change as the deduction makes
 // them.  A recorder may put the cells back as they were in apres: the engine
-// then goes on as if the deduction had not been made, provided it runs on
-// the General representation, whose views read the cells themselves.
+// then goes on as if the deduction had not been made, since the General
+// view reads the cells themselves.
 class Enregistreur
 {
 public:

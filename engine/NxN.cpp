@@ -355,6 +355,11 @@ template <typename Ens>
     ctx.enregistreur->avant(d);
 }
 
+[[gnu::cold, gnu::noinline]] void finirNote(Contexte &ctx)
+{
+    ctx.enregistreur->apres();
+}
+
 // The symbol leaves every cell of the cover units that shows nothing and is
 // none of the pattern's own.  A cell gets at most one text from one pattern,
 // so the order of the visit does not show.
@@ -375,7 +380,7 @@ void appliquer(Contexte &ctx, const Places<Ens> &lieux, BrouillonMotifs &b, cons
     }
     marquerCases(lieux, b, m, 0);
     if (ctx.enregistreur) [[unlikely]]
-        ctx.enregistreur->apres();
+        finirNote(ctx);
 }
 
 template <typename Ens>
