@@ -68,12 +68,16 @@ void Jeu::TxtCase_GotFocus(qint16 Index)
         return;
     if (VmCase > 0 && static_cast<std::size_t>(VmCase) < TxtCase.size())
         TxtCase[static_cast<std::size_t>(VmCase)].enRelief = false;
+    // Moving on takes the hint's drawing away.
+    const bool effacerIndice = FRMIndice.dessine && Index != VmCase;
+    if (effacerIndice)
+        FRMIndice.dessine = false;
     VmCase = Index;
     // The window selects the box's text, so that a typed symbol replaces it.
     TxtCase[static_cast<std::size_t>(Index)].enRelief = true;
     const int avant = symboleMontre;
     symboleMontre = symboleDeLaSelection();
-    if (symboleMontre != avant) {
+    if (symboleMontre != avant || effacerIndice) {
         // The repaint marks the cells again and refreshes the assistant.
         Affiche();
         return;
@@ -134,6 +138,10 @@ void Jeu::ChangeCase(qint16 Index)
             SetMenus();
             return;
         }
+        // The candidates that hints set aside follow from the values shown:
+        // they hold while values are only added.
+        if (!cellule.ValeurSaisie().isEmpty() || texte.isEmpty())
+            FRMIndice.retires.clear();
         etape([&] { entrerValeur(cellule, texte); });
         // The selected cell shows what was typed into it.
         if (Index == VmCase)

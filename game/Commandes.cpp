@@ -97,6 +97,7 @@ std::span<const EntreeMenu> entreesMenus()
         {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuAssist", u"&Assistant", {}, &EtatMenus::MnuAssist, &Jeu::MnuAssist_Click},
+        {G::Commande, u"MnuIndice", u"&Indice", u"F2", &EtatMenus::MnuIndice, &Jeu::MnuIndice_Click},
         {G::Commande, u"MnuVerifier", u"&Vérifier mes saisies", {}, &EtatMenus::MnuVerifier,
          &Jeu::MnuVerifier_Click},
         {G::Commande, u"MnuSolver", u"&Résoudre", {}, &EtatMenus::MnuSolver, &Jeu::MnuSolver_Click},
@@ -150,13 +151,14 @@ void Jeu::SetMenus()
         menus.MnuNouvellePartie = true;
         menus.MnuLoad = true;
         menus.MnuVerifier = m == Mode::Jeu;
+        menus.MnuIndice = m == Mode::Jeu;
         if (resolutionEnCours()) {
             // The board belongs to the solve until it ends.
             for (bool EtatMenus::*commande :
                  {&EtatMenus::MnuInit, &EtatMenus::MnuNouvellePartie, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents,
                   &EtatMenus::MnuStart,
                   &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
-                  &EtatMenus::MnuPartie, &EtatMenus::MnuVerifier})
+                  &EtatMenus::MnuPartie, &EtatMenus::MnuVerifier, &EtatMenus::MnuIndice})
                 menus.*commande = false;
         }
     });
@@ -190,6 +192,7 @@ void Jeu::JeuReinit(bool VpCertaines)
         if (!VpCertaines)
             for (Candidats &marques : notes)
                 marques.vider();
+        FRMIndice.retires.clear();
         VmPartie = 0;
         JeuStart();
         SetInfos();

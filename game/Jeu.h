@@ -1,5 +1,6 @@
 #pragma once
 #include "game/ModeleAssistant.h"
+#include "game/ModeleIndice.h"
 #include "game/CaseAffichage.h"
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
@@ -57,6 +58,7 @@ struct EtatMenus
     bool MnuNotesVoisinesCoche = true;
     bool MnuRecents = true;
     bool MnuVerifier = true;
+    bool MnuIndice = true;
 };
 
 // One line of the main window's menus, in the order of the window: the
@@ -155,6 +157,17 @@ public:
 
     // --- The assistant window's model -----------------------------------
     ModeleAssistant FRMHelp;
+
+    // --- The hint panel's model -----------------------------------------
+    ModeleIndice FRMIndice;
+    // "&Indice" (F2) and the panel's "Indice suivant": one step deeper into
+    // the next step, or a new step once the last one was told.
+    void MnuIndice_Click();
+    // "Appliquer": the step's value written as a typed entry would be, or
+    // the candidates it removes set aside for the next step.
+    void BtAppliquer_Click();
+    // The user closed the panel: hidden, its drawing taken away.
+    void FRMIndice_Fermer();
 
     // --- The engine's workspace -------------------------------------------
     // Every evaluation and solve the game runs works in it: the game's own,

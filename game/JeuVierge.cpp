@@ -91,6 +91,7 @@ void Jeu::JeuVierge(QString &VpValeurs)
         VmCase = 0;
         FRMHelp.VmCaseInfo = 0;
         oublierReperes();
+        FRMIndice.retires.clear();
         symboleMontre = -1;
         VmResolu = false;
         VmSolution.clear();

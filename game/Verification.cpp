@@ -103,4 +103,6 @@ void Jeu::aideUtilisee()
 void Jeu::oublierReperes()
 {
     saisiesErronees.clear();
+    FRMIndice.oublier();
+    FRMIndice.texte = ModeleIndice::invitation();
 }

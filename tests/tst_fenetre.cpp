@@ -90,7 +90,7 @@ private Q_SLOTS:
                                           u"&Rétablir Ctrl+Y, Ctrl+Shift+Z"_s, u"&Copier la grille Ctrl+C"_s,
                                           u"Co&ller une grille Ctrl+V"_s, u"&Notes Ctrl+M"_s,
                                           u"&Zoom avant Ctrl++"_s, u"Zoom a&rrière Ctrl+-"_s,
-                                          u"&Taille normale Ctrl+0"_s}));
+                                          u"&Taille normale Ctrl+0"_s, u"&Indice F2"_s}));
         QCOMPARE(coches, (QStringList{u"&Notes [ ]"_s, u"Effacer des notes le symbole &placé [x]"_s}));
         QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
@@ -99,7 +99,7 @@ private Q_SLOTS:
                                       u"Co&ller une grille"_s, u"-"_s, u"&Notes"_s,
                                       u"Effacer des notes le symbole &placé"_s, u"&Affichage"_s, u"&Zoom avant"_s,
                                       u"Zoom a&rrière"_s, u"&Taille normale"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
-                                      u"&Assistant"_s, u"&Vérifier mes saisies"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
+                                      u"&Assistant"_s, u"&Indice"_s, u"&Vérifier mes saisies"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
             QVERIFY(fenetre->commande(nom)->isEnabled());
@@ -208,13 +208,13 @@ private Q_SLOTS:
         // One digit a command, a space a separator, a bar between the menus:
         // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents, Quit | Annuler
         // Retablir, Copier Coller, Notes NotesVoisines | ZoomAvant ZoomArriere
-        // TailleNormale | About, Assist Verifier Solver Solveur2, Scores.  No file was
+        // TailleNormale | About, Assist Indice Verifier Solver Solveur2, Scores.  No file was
         // opened yet: no recent file.
-        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 0000 0"_s;
-        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 1000 0"_s;
-        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 1111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 0111 1"_s;
-        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 0000 1"_s;
+        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 00000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 10000 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 11111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 01111 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 00000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -251,7 +251,7 @@ private Q_SLOTS:
                                     u"MnuEdition"_s, u"MnuAnnuler"_s, u"MnuRetablir"_s, u"MnuCopier"_s,
                                     u"MnuColler"_s, u"MnuNotes"_s, u"MnuNotesVoisines"_s, u"MnuAffichage"_s,
                                     u"MnuZoomAvant"_s, u"MnuZoomArriere"_s, u"MnuTailleNormale"_s, u"MnuBase1"_s,
-                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuVerifier"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
+                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuIndice"_s, u"MnuVerifier"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
     }

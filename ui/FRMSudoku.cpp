@@ -1,4 +1,5 @@
 #include "ui/FRMSudoku.h"
+#include "ui/FRMIndice.h"
 
 #include "engine/Resolution.h"
 
@@ -51,9 +52,11 @@ public:
 
     void montrerNotes(const CaseAffichage &c)
     {
-        if (c.notes == m_notes && c.colonnesNotes == m_colonnes && c.marqueNotes == m_marque)
+        if (c.notes == m_notes && c.colonnesNotes == m_colonnes && c.marqueNotes == m_marque
+            && c.retraits == m_retraits)
             return;
         m_notes = c.notes;
+        m_retraits = c.retraits;
         m_colonnes = c.colonnesNotes;
         m_marque = c.marqueNotes;
         update();
@@ -63,7 +66,7 @@ protected:
     void paintEvent(QPaintEvent *e) override
     {
         QLineEdit::paintEvent(e);
-        if (!text().isEmpty() || (m_notes.isEmpty() && !m_marque))
+        if (!text().isEmpty() || (m_notes.isEmpty() && !m_marque && m_retraits.isEmpty()))
             return;
         QPainter peintre(this);
         const QRectF zone = QRectF(rect()).adjusted(2, 2, -2, -2);
@@ -85,12 +88,23 @@ protected:
         police.setBold(false);
         police.setPixelSize(std::max(4, qRound(hauteur)));
         peintre.setFont(police);
-        for (qsizetype p = 0; p < m_notes.size(); ++p) {
-            if (m_notes.at(p) == u' ')
+        const auto place = [&](qsizetype p) {
+            return QRectF(zone.left() + (p % m_colonnes) * largeur, zone.top() + (p / m_colonnes) * hauteur, largeur,
+                          hauteur);
+        };
+        for (qsizetype p = 0; p < m_notes.size(); ++p)
+            if (m_notes.at(p) != u' ')
+                peintre.drawText(place(p), Qt::AlignCenter, QString(m_notes.at(p)));
+        // The candidates that a hint takes away, struck out.
+        peintre.setPen(QPen(QColor::fromRgba(Couleur::IndiceBarre), 1));
+        police.setBold(true);
+        peintre.setFont(police);
+        for (qsizetype p = 0; p < m_retraits.size(); ++p) {
+            if (m_retraits.at(p) == u' ')
                 continue;
-            const QRectF place(zone.left() + (p % m_colonnes) * largeur, zone.top() + (p / m_colonnes) * hauteur,
-                               largeur, hauteur);
-            peintre.drawText(place, Qt::AlignCenter, QString(m_notes.at(p)));
+            const QRectF r = place(p);
+            peintre.drawText(r, Qt::AlignCenter, QString(m_retraits.at(p)));
+            peintre.drawLine(r.bottomLeft() + QPointF(1, -1), r.topRight() + QPointF(-1, 1));
         }
     }
 
@@ -107,6 +121,7 @@ protected:
 
 private:
     QString m_notes;
+    QString m_retraits;
     int m_colonnes = 0;
     bool m_marque = false;
 };
@@ -261,6 +276,13 @@ template <typename F> void FRMSudoku::transmettre(F &&f)
 void FRMSudoku::setFenetreAssistant(QWidget *fenetre)
 {
     m_assistant = fenetre;
+}
+
+void FRMSudoku::setFenetreIndice(FRMIndice *fenetre)
+{
+    m_indice = fenetre;
+    if (m_indice)
+        m_indice->actualiser();
 }
 
 QLineEdit *FRMSudoku::caseTexte(qint16 index) const
@@ -421,6 +443,8 @@ void FRMSudoku::dessiner()
         m_tmr->start();
     else if (!m_jeu.TmrEnabled && m_tmr->isActive())
         m_tmr->stop();
+    if (m_indice)
+        m_indice->actualiser();
 }
 
 bool FRMSudoku::eventFilter(QObject *objet, QEvent *evenement)
@@ -499,7 +523,9 @@ void FRMSudoku::closeEvent(QCloseEvent *evenement)
 
 void FRMSudoku::AlwaysOnTop(Fenetre fenetre, bool dessus)
 {
-    QWidget *w = fenetre == Fenetre::Principale ? this : m_assistant.data();
+    QWidget *w = fenetre == Fenetre::Principale ? this
+                 : fenetre == Fenetre::Assistant ? m_assistant.data()
+                                                 : static_cast<QWidget *>(m_indice.data());
     if (!w)
         return;
     // setWindowFlags would hide a shown window: change the flags in place.
