@@ -1,6 +1,7 @@
 // The main window's wiring: what the user does reaches the game, and the
 // window draws what the game says.
 #include "ui/FRMSudoku.h"
+#include "ui/FRMIndice.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -181,6 +183,40 @@ private Q_SLOTS:
         QVERIFY(!fenetre->caseTexte(1)->styleSheet().contains(marque));
         QTest::keyClick(fenetre->caseTexte(41), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(jeu->VmGrille[41]->ValeurSaisie(), QString());
+    }
+
+    // F2 on the board and the panel's buttons reach the game; the panel
+    // shows the model's text and the board its drawing; closing hides it.
+    void indice()
+    {
+        FRMIndice panneau(*jeu);
+        fenetre->setFenetreIndice(&panneau);
+        nouvelleGrille(u"123456789"_s);
+        const QString grille = u"53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"_s;
+        for (qsizetype i = 0; i < grille.size(); ++i)
+            if (grille.at(i) != u'.')
+                jeu->TxtCase_Change(static_cast<qint16>(i + 1), QString(grille.at(i)));
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        fenetre->caseTexte(1)->setFocus();
+        QVERIFY(!panneau.isVisible());
+
+        QTest::keyClick(fenetre->caseTexte(1), Qt::Key_F2);
+        QVERIFY(panneau.isVisible());
+        QCOMPARE(panneau.TxtIndice->toPlainText(), u"Singleton nu dans la boîte 5"_s);
+        QVERIFY(panneau.BtAppliquer->isEnabled());
+        QTest::mouseClick(panneau.BtSuivant, Qt::LeftButton);
+        QVERIFY(fenetre->caseTexte(41)->styleSheet().contains(QColor::fromRgba(Couleur::IndicePreuve).name()));
+        QTest::keyClick(&panneau, Qt::Key_F2);
+        QVERIFY(panneau.TxtIndice->toPlainText().endsWith(u"On y place donc le 5."_s));
+        QVERIFY(fenetre->caseTexte(41)->styleSheet().contains(QColor::fromRgba(Couleur::IndiceCase).name()));
+
+        QTest::mouseClick(panneau.BtAppliquer, Qt::LeftButton);
+        QCOMPARE(fenetre->caseTexte(41)->text(), u"5"_s);
+        QVERIFY(!panneau.BtAppliquer->isEnabled());
+        QTest::mouseClick(panneau.BtFermer, Qt::LeftButton);
+        QVERIFY(!panneau.isVisible());
+        QVERIFY(!jeu->FRMIndice.visible);
+        fenetre->setFenetreIndice(nullptr);
     }
 
     // The window sees the arrows before the box.

@@ -49,6 +49,46 @@ QString marques(Partie &p)
     return t;
 }
 
+// A 16×16 grid (Simon Tatham's Solo), row by row.
+const QStringList puzzle16{
+    u"..E.5..2GB..41.."_s, u"A.5.E.....F...G."_s, u".....1BFD53A...7"_s, u".BCD.....1..A3.."_s,
+    u".8..79...A.D..6C"_s, u"D3....8A.957...B"_s, u"..F2.....G1....9"_s, u"..4..5..E.8..7.A"_s,
+    u"4.G..B.C..7..D.."_s, u"8....23.....F5.."_s, u"C...1FG.28....7E"_s, u"3F..A.7...B4..2."_s,
+    u"..9B..F.....745."_s, u"5...B4D7326....."_s, u".4...C.....E.A.6"_s, u"..3G..A61..5.B.."_s,
+};
+// Its first step only removes candidates: the 2 of box 1 lies in column 2.
+const QStringList verrou9{
+    u"..3......"_s, u"4.6......"_s, u".8.231..6"_s, u"2...9..71"_s, u"5.......8"_s,
+    u"....4...3"_s, u"....7...."_s, u".......9."_s, u"..1.68..7"_s,
+};
+// Nothing that the assistant's techniques find.
+const QStringList bloquee9{
+    u"........5"_s, u"..8..79.."_s, u".6..1..4."_s, u"...1.2.7."_s, u"4...7...3"_s,
+    u".7.6....."_s, u".3..2..6."_s, u"..5...8.."_s, u"9.......7"_s,
+};
+
+// The hint's drawing, one letter a box row by row: u unit, p proof, r
+// removal, c the cell filled or to try, . nothing.
+QString dessinIndice(Partie &p)
+{
+    QString t;
+    for (qint16 i = 1; i <= p.jeu.nbCases(); ++i) {
+        const quint32 f = p.boite(i).fond;
+        t += f == Couleur::IndiceUnite ? u'u' : f == Couleur::IndicePreuve ? u'p' : f == Couleur::IndiceRetrait ? u'r'
+           : f == Couleur::IndiceCase ? u'c' : u'.';
+    }
+    return t;
+}
+// The cells of `dessin` holding `lettre`, by Index.
+QList<int> casesDe(const QString &dessin, QChar lettre)
+{
+    QList<int> l;
+    for (qsizetype i = 0; i < dessin.size(); ++i)
+        if (dessin.at(i) == lettre)
+            l << int(i) + 1;
+    return l;
+}
+
 // The boxes drawn as wrong entries, by Index.
 QList<int> dessineesErronees(Partie &p)
 {
@@ -303,6 +343,200 @@ private Q_SLOTS:
         p->taper(puzzle4);
         QCOMPARE(p->jeu.symboleMontre, -1);
         QCOMPARE(marques(*p), u"................"_s);
+    }
+    // Three presses: the technique and the unit, the cells drawn, the cell
+    // and the symbol with their sentence; "Appliquer" writes the value as a
+    // typed entry, which can be undone.
+    void indiceEnTroisTemps_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QStringList>("grille");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QList<int>>("unite");   // the cells tinted: the unit's, givens apart
+        QTest::addColumn<int>("cellule");
+        QTest::addColumn<QString>("symbole");
+        QTest::addColumn<QString>("fin");        // the end of the sentence
+        // r5c5 holds the only symbol that its row, column and box leave.
+        QTest::newRow("9×9, singleton nu") << u"123456789"_s << puzzle9 << u"Singleton nu dans la boîte 5"_s
+                                            << QList<int>{23, 31, 33, 38, 39, 43, 44, 49, 51, 59}
+                                            << 41 << u"5"_s << u"On y place donc le 5."_s;
+        // The other free cells of box 2 see an A in their row or column.
+        QTest::newRow("16×16, singleton caché") << u"123456789ABCDEFG"_s << puzzle16
+                                               << u"Singleton caché dans la boîte 2"_s
+                                               << QList<int>{7, 22, 23, 24, 37, 53, 54, 55, 56}
+                                               << 6 << u"A"_s << u"On y place donc le A."_s;
+    }
+    void indiceEnTroisTemps()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(QStringList, grille);
+        QFETCH(QList<int>, unite);
+        QFETCH(int, cellule);
+        QFETCH(QString, symbole);
+        QFETCH(QString, fin);
+        jouer(symboles, grille);
+        const QString rien(p->jeu.nbCases(), u'.');
+        QVERIFY(p->jeu.menus.MnuIndice);
+
+        p->jeu.MnuIndice_Click();
+        QVERIFY(p->jeu.FRMIndice.visible);
+        QTEST(p->jeu.FRMIndice.texte, "titre");
+        QCOMPARE(dessinIndice(*p), rien);
+        QVERIFY(p->jeu.FRMIndice.BtAppliquer);
+
+        p->jeu.MnuIndice_Click();
+        QString dessin = dessinIndice(*p);
+        QCOMPARE(casesDe(dessin, u'u'), unite);
+        QCOMPARE(casesDe(dessin, u'p'), QList<int>{cellule});
+        QVERIFY(casesDe(dessin, u'c').isEmpty());
+        QVERIFY(!p->jeu.FRMIndice.texte.contains(fin));
+
+        p->jeu.MnuIndice_Click();
+        QVERIFY2(p->jeu.FRMIndice.texte.endsWith(fin), qPrintable(p->jeu.FRMIndice.texte));
+        QCOMPARE(casesDe(dessinIndice(*p), u'c'), QList<int>{cellule});
+        // Pressing on shows no more.
+        const QString texte = p->jeu.FRMIndice.texte;
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(p->jeu.FRMIndice.texte, texte);
+        QVERIFY(p->dialogues.vus.isEmpty());
+
+        const QString avant = p->valeurs();
+        p->jeu.BtAppliquer_Click();
+        QCOMPARE(p->cellule(cellule).ValeurSaisie(), symbole);
+        QCOMPARE(p->cellule(cellule).Etat, EtatCase::VideOuProuvee);
+        QCOMPARE(dessinIndice(*p), rien);
+        QCOMPARE(p->jeu.FRMIndice.niveau, 0);
+        QVERIFY(!p->jeu.FRMIndice.BtAppliquer);
+        QVERIFY(p->jeu.FRMIndice.texte.contains(symbole));
+        p->jeu.MnuAnnuler_Click();
+        QCOMPARE(p->valeurs(), avant);
+    }
+
+    // A step that only removes candidates: the removals drawn struck out,
+    // and once applied the next step is found without them.
+    void indiceQuiRetire()
+    {
+        jouer(u"123456789"_s, verrou9);
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(p->jeu.FRMIndice.texte, u"Interaction boîte-ligne dans la boîte 1"_s);
+        p->jeu.MnuIndice_Click();
+        const QString dessin = dessinIndice(*p);
+        QCOMPARE(casesDe(dessin, u'p'), (QList<int>{2, 11}));
+        QCOMPARE(casesDe(dessin, u'r'), (QList<int>{56, 65, 74}));
+        for (int i : {56, 65, 74}) {
+            QCOMPARE(p->boite(i).retraits, u" 2       "_s);
+            QCOMPARE(p->boite(i).colonnesNotes, 3);
+            QCOMPARE(p->boite(i).bulle, u"Candidats écartés : 2"_s);
+        }
+        QVERIFY(p->boite(47).retraits.isEmpty());
+        p->jeu.MnuIndice_Click();
+        QVERIFY(p->jeu.FRMIndice.texte.endsWith(u"écartez ces candidats, puis cherchez l'étape suivante."_s));
+        QVERIFY(casesDe(dessinIndice(*p), u'c').isEmpty());
+
+        const QString avant = p->valeurs();
+        QVERIFY(p->jeu.FRMIndice.BtAppliquer);
+        p->jeu.BtAppliquer_Click();
+        QCOMPARE(p->valeurs(), avant);
+        QCOMPARE(p->jeu.FRMIndice.retires.size(), std::size_t(3));
+        QVERIFY(p->boite(56).retraits.isEmpty());
+        p->jeu.MnuIndice_Click();
+        QVERIFY2(p->jeu.FRMIndice.etape.trouve, qPrintable(p->jeu.FRMIndice.texte));
+        QVERIFY(p->jeu.FRMIndice.texte != u"Interaction boîte-ligne dans la boîte 1"_s);
+
+        // A value placed keeps what was set aside; a value erased does not.
+        p->jeu.TxtCase_Change(1, u"1"_s);
+        QCOMPARE(p->jeu.FRMIndice.retires.size(), std::size_t(3));
+        p->jeu.TxtCase_Change(1, QString());
+        QVERIFY(p->jeu.FRMIndice.retires.empty());
+    }
+
+    // No deduction left: the panel says so at once and names a cell with two
+    // candidates, drawn, and the solver with suppositions.
+    void indiceSansDeduction()
+    {
+        jouer(u"123456789"_s, bloquee9);
+        p->jeu.MnuIndice_Click();
+        const QString texte = p->jeu.FRMIndice.texte;
+        QVERIFY2(texte.startsWith(u"Aucune déduction n'est possible"_s), qPrintable(texte));
+        QVERIFY(texte.contains(u"ligne 3, colonne 9"_s));
+        QVERIFY(texte.contains(u"Résoudre & supposer"_s));
+        QCOMPARE(casesDe(dessinIndice(*p), u'c'), QList<int>{27});
+        QCOMPARE(p->cellule(27).Possible.compte(), 2);
+        QVERIFY(!p->jeu.FRMIndice.BtAppliquer);
+        p->jeu.BtAppliquer_Click();
+        QCOMPARE(p->cellule(27).ValeurSaisie(), QString());
+    }
+
+    // Entries that are not those of the solution are said first, and drawn
+    // as the check draws them; once corrected, the hint goes on.
+    void indiceApresDesErreurs()
+    {
+        QString saisies(81, u'.');
+        saisies[2] = u'1';   // the solution has 4
+        jouer(u"123456789"_s, puzzle9, saisies);
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(p->jeu.FRMIndice.texte,
+                 u"Votre saisie en ligne 1, colonne 3 ne correspond pas à la solution : corrigez-la avant de chercher la suite."_s);
+        QCOMPARE(dessineesErronees(*p), QList<int>{3});
+        QVERIFY(!p->jeu.FRMIndice.BtAppliquer);
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(p->jeu.FRMIndice.niveau, 0);
+        p->jeu.TxtCase_Change(3, u"4"_s);
+        QCOMPARE(p->jeu.FRMIndice.texte, ModeleIndice::invitation());
+        p->jeu.MnuIndice_Click();
+        QVERIFY(p->jeu.FRMIndice.etape.trouve);
+        QCOMPARE(p->jeu.FRMIndice.niveau, 1);
+    }
+
+    // Moving on takes the drawing away and the next press draws it again;
+    // typing forgets the step; closing the panel takes the drawing away.
+    void dessinEfface()
+    {
+        jouer(u"123456789"_s, puzzle9);
+        p->jeu.TxtCase_GotFocus(1);
+        p->jeu.MnuIndice_Click();
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(casesDe(dessinIndice(*p), u'p'), QList<int>{41});
+        p->jeu.TxtCase_GotFocus(1);   // the same cell again: nothing moved
+        QCOMPARE(casesDe(dessinIndice(*p), u'p'), QList<int>{41});
+        p->jeu.Deplacement(Touche::Droite);
+        QCOMPARE(dessinIndice(*p), QString(81, u'.'));
+        QCOMPARE(p->jeu.FRMIndice.niveau, 2);
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(casesDe(dessinIndice(*p), u'c'), QList<int>{41});
+
+        p->jeu.FRMIndice_Fermer();
+        QVERIFY(!p->jeu.FRMIndice.visible);
+        QCOMPARE(dessinIndice(*p), QString(81, u'.'));
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(casesDe(dessinIndice(*p), u'c'), QList<int>{41});
+
+        p->jeu.TxtCase_Change(3, u"4"_s);
+        QCOMPARE(p->jeu.FRMIndice.niveau, 0);
+        QCOMPARE(dessinIndice(*p), QString(81, u'.'));
+        p->jeu.MnuIndice_Click();
+        QCOMPARE(p->jeu.FRMIndice.niveau, 1);
+    }
+
+    // A hint is help; it is given in play only, and applies a value even in
+    // notes mode.
+    void indiceEnPartie()
+    {
+        p->grille(u"123456789"_s);
+        p->taper(puzzle9);
+        QVERIFY(!p->jeu.menus.MnuIndice);
+        p->jeu.MnuIndice_Click();
+        QVERIFY(!p->jeu.FRMIndice.visible);
+        p->jeu.MnuStart_Click();
+        QVERIFY(p->jeu.TmrEnabled);
+        p->jeu.MnuNotes_Click();
+        QVERIFY(p->jeu.modeNotes);
+        p->jeu.MnuIndice_Click();
+        QVERIFY(!p->jeu.TmrEnabled);
+        QCOMPARE(p->jeu.LblChrono.texte, u"Chrono non applicable (aide utilisée)"_s);
+        p->jeu.BtAppliquer_Click();
+        QCOMPARE(p->cellule(41).ValeurSaisie(), u"5"_s);
+        QVERIFY(p->jeu.notes[41].vide());
     }
 };
 
