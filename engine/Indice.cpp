@@ -362,9 +362,13 @@ Indice aucune(const EtatJeu &jeu, const Contexte &ctx)
         return r;
     }
     const Candidats &c = ctx[meilleur].Possible;
-    QStringList l;
-    c.pourChaque([&](int p) { l << QString(jeu.symboles.symbole(p)); });
-    const QString choix = l.mid(0, l.size() - 1).join(u", "_s) + u" ou "_s + l.last();
+    // The candidates are named while a player can weigh them.
+    QString choix = u"%1 candidats"_s.arg(c.compte());
+    if (c.compte() <= 4) {
+        QStringList l;
+        c.pourChaque([&](int p) { l << QString(jeu.symboles.symbole(p)); });
+        choix = l.mid(0, l.size() - 1).join(u", "_s) + u" ou "_s + l.last();
+    }
     r.texte = u"Aucune déduction n'est possible avec les techniques de l'assistant. Essayez une valeur dans une case "
               u"%1, par exemple en %2 (%3), ou laissez « Résoudre & supposer » finir la grille."_s
                   .arg(c.compte() == 2 ? u"à deux candidats"_s : u"à peu de candidats"_s,

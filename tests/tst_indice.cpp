@@ -533,28 +533,38 @@ private Q_SLOTS:
     // each other.
     void aucune_data()
     {
+        QTest::addColumn<QString>("symboles");
         QTest::addColumn<QStringList>("grille");
         QTest::addColumn<int>("caseAEssayer");
         QTest::addColumn<int>("contradiction");
         QTest::addColumn<QString>("texte");
         QTest::newRow("plus de déduction")
+            << u"123456789"_s
             << QStringList{u"........7"_s, u"..4.2.6.."_s, u"8.....31."_s, u".....29.."_s, u".4..9..3."_s,
                            u"..95.6..."_s, u".1......8"_s, u"..6.5.2.."_s, u"7......6."_s}
             << 18 << 0
             << u"Aucune déduction n'est possible avec les techniques de l'assistant. Essayez une valeur dans une "
                u"case à deux candidats, par exemple en ligne 2, colonne 9 (5 ou 9), ou laissez « Résoudre & "
                u"supposer » finir la grille."_s;
+        QTest::newRow("grille vide de 16 symboles")
+            << u"123456789ABCDEFG"_s << QStringList{u"."_s.repeated(256)} << 1 << 0
+            << u"Aucune déduction n'est possible avec les techniques de l'assistant. Essayez une valeur dans une "
+               u"case à peu de candidats, par exemple en ligne 1, colonne 1 (16 candidats), ou laissez « Résoudre & "
+               u"supposer » finir la grille."_s;
         QTest::newRow("grille remplie")
+            << u"123456789"_s
             << QStringList{u"534678912"_s, u"672195348"_s, u"198342567"_s, u"859761423"_s, u"426853791"_s,
                            u"713924856"_s, u"961537284"_s, u"287419635"_s, u"345286179"_s}
             << 0 << 0 << u"La grille est remplie : il ne reste rien à déduire."_s;
         QTest::newRow("symbole deux fois dans une boîte")
+            << u"123456789"_s
             << QStringList{u"5........"_s, u".5......."_s, u"........."_s, u"........."_s, u"........."_s,
                            u"........."_s, u"........."_s, u"........."_s, u"........."_s}
             << 0 << 11
             << u"Le 5 figure deux fois dans la boîte 1 (ligne 1, colonne 1 ; ligne 2, colonne 2) : l'une de ces "
                u"valeurs est fausse."_s;
         QTest::newRow("case sans candidat")
+            << u"123456789"_s
             << QStringList{u"12345678."_s, u"........."_s, u"........."_s, u"........."_s, u"........."_s,
                            u"........."_s, u"........."_s, u"........."_s, u"........9"_s}
             << 0 << 9
@@ -564,7 +574,8 @@ private Q_SLOTS:
     void aucune()
     {
         QFETCH(QStringList, grille);
-        Plateau p(u"123456789"_s, grille);
+        QFETCH(QString, symboles);
+        Plateau p(symboles, grille);
         const Indice h = prochaineEtape(p.jeu, p.jeu.VmGrille);
         QVERIFY(!h.trouve);
         QTEST(static_cast<int>(h.caseAEssayer), "caseAEssayer");
