@@ -179,14 +179,34 @@ QString symbolesSeuls(const Symboles &symboles, const Candidats &c)
     return enumerer(l);
 }
 
-QString nomsCases(const EtatJeu &jeu, const std::vector<qint16> &cases, const QString &lien = u" et "_s)
+// Cells in Index order, grouped by row: « ligne 4, colonnes 8 et 9 ; ligne
+// 5, colonne 9 », or « lignes 5 et 6, colonne 7 » when they share a column.
+QString nomsCases(const EtatJeu &jeu, const std::vector<qint16> &cases)
 {
-    QStringList l;
-    for (const qint16 i : cases)
-        l << nomCase(jeu, i);
-    if (l.size() <= 1)
-        return l.join(QString());
-    return l.mid(0, l.size() - 1).join(u", "_s) + lien + l.last();
+    const Geometrie &geo = *jeu.symboles.geometrie();
+    if (cases.size() <= 1)
+        return cases.empty() ? QString() : nomCase(jeu, cases.front());
+    const auto ligne = [&](qint16 i) { return geo.numero(i, Unite::Ligne); };
+    const auto colonne = [&](qint16 i) { return geo.numero(i, Unite::Colonne); };
+    const bool memeColonne = std::all_of(cases.begin(), cases.end(),
+                                         [&](qint16 i) { return colonne(i) == colonne(cases.front()); });
+    if (memeColonne) {
+        QStringList lignes;
+        for (const qint16 i : cases)
+            lignes << QString::number(ligne(i));
+        return u"lignes %1, colonne %2"_s.arg(enumerer(lignes)).arg(colonne(cases.front()));
+    }
+    QStringList groupes;
+    for (std::size_t k = 0; k < cases.size();) {
+        QStringList colonnes;
+        std::size_t fin = k;
+        for (; fin < cases.size() && ligne(cases[fin]) == ligne(cases[k]); ++fin)
+            colonnes << QString::number(colonne(cases[fin]));
+        groupes << u"ligne %1, %2 %3"_s.arg(QString::number(ligne(cases[k])),
+                                            colonnes.size() > 1 ? u"colonnes"_s : u"colonne"_s, enumerer(colonnes));
+        k = fin;
+    }
+    return groupes.join(u" ; "_s);
 }
 
 // « ligne 8, colonne 3 perd le 2 ; ligne 9, colonne 3 perd le 2 et le 6 »
@@ -284,29 +304,29 @@ QString texteRetrait(const EtatJeu &jeu, const Trouvee &t)
     case TechniqueIndice::Interaction: {
         const int s = d.symboles.premier();
         return u"Dans %1, les seules places %2 (%3) sont toutes dans %4 : %5 de %4 se trouve donc dans %1, ce qui "
-               u"l'exclut des autres cases de %4 : %6."_s
+               u"l'exclut des autres cases de %4 (%6)."_s
             .arg(laUnite(d.unite), u"du "_s + symboles.symbole(s), nomsCases(jeu, d.cases), laUnite(d.autre),
                  le(symboles, s), nomsCases(jeu, casesRetraits(t.retraits)));
     }
     case TechniqueIndice::SousEnsembleNu: {
         const int n = d.symboles.compte();
-        return u"Dans %1, les cases %2 n'ont que les candidats %3 : ces %4 symboles leur reviennent, ce qui les "
+        return u"Dans %1, %2 cases (%3) n'ont que les candidats %4 : ces %2 symboles leur reviennent, ce qui les "
                u"exclut des autres cases de %5 : %6."_s
-            .arg(laUnite(d.unite), nomsCases(jeu, d.cases), symbolesSeuls(symboles, d.symboles), nombre(n),
+            .arg(laUnite(d.unite), nombre(n), nomsCases(jeu, d.cases), symbolesSeuls(symboles, d.symboles),
                  u"la "_s + nomType(d.unite.code, false), retraits);
     }
     case TechniqueIndice::SousEnsembleCache: {
         const int n = d.symboles.compte();
-        return u"Dans %1, les symboles %2 ne peuvent aller que dans les cases %3 : ces %4 cases leur reviennent, ce "
+        return u"Dans %1, les symboles %2 ne peuvent aller que dans %3 cases (%4) : ces %3 cases leur reviennent, ce "
                u"qui en exclut tout autre candidat : %5."_s
-            .arg(laUnite(d.unite), symbolesSeuls(symboles, d.symboles), nomsCases(jeu, d.cases), nombre(n),
+            .arg(laUnite(d.unite), symbolesSeuls(symboles, d.symboles), nombre(n), nomsCases(jeu, d.cases),
                  retraits);
     }
     case TechniqueIndice::Motif: {
         const int s = d.symboles.premier();
         const QString couvertes = lesUnites(d.autre.code, d.couvertes);
         return u"Dans %1, %2 ne peut aller que dans %3 (%4) : chacune de ces %5 reçoit donc son %6 dans l'une de "
-               u"ces %7, ce qui l'exclut des autres cases %8 : %9."_s
+               u"ces %7, ce qui l'exclut des autres cases %8 (%9)."_s
             .arg(lesUnites(d.unite.code, d.bases), le(symboles, s), couvertes, nomsCases(jeu, d.cases),
                  nomType(d.autre.code, true), QString(symboles.symbole(s)), nomType(d.unite.code, true),
                  u"de ces "_s + nomType(d.autre.code, true), nomsCases(jeu, casesRetraits(t.retraits)));
@@ -342,9 +362,13 @@ Indice aucune(const EtatJeu &jeu, const Contexte &ctx)
         return r;
     }
     const Candidats &c = ctx[meilleur].Possible;
-    QStringList l;
-    c.pourChaque([&](int p) { l << QString(jeu.symboles.symbole(p)); });
-    const QString choix = l.mid(0, l.size() - 1).join(u", "_s) + u" ou "_s + l.last();
+    // The candidates are named while a player can weigh them.
+    QString choix = u"%1 candidats"_s.arg(c.compte());
+    if (c.compte() <= 4) {
+        QStringList l;
+        c.pourChaque([&](int p) { l << QString(jeu.symboles.symbole(p)); });
+        choix = l.mid(0, l.size() - 1).join(u", "_s) + u" ou "_s + l.last();
+    }
     r.texte = u"Aucune déduction n'est possible avec les techniques de l'assistant. Essayez une valeur dans une case "
               u"%1, par exemple en %2 (%3), ou laissez « Résoudre & supposer » finir la grille."_s
                   .arg(c.compte() == 2 ? u"à deux candidats"_s : u"à peu de candidats"_s,
@@ -507,6 +531,23 @@ void singleApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<Tro
         ctx[r.index].Possible |= r.symboles;
 }
 
+// Every removal of the unit checks and the patterns, each on the candidates
+// as they stand, in the order of simplicity.
+std::vector<Trouvee> retraits(Contexte &ctx)
+{
+    Recueil recueil(ctx);
+    ctx.enregistreur = &recueil;
+    ctx.jeu.techniques = TechniquesPermises::Toutes;
+    verifierToutes(ctx);
+    nxn(ctx);
+    ctx.enregistreur = nullptr;
+    std::vector<Trouvee> trouvees;
+    for (Trouvee &t : recueil.trouvees)
+        if (t.deduction.technique != TechniqueIndice::SingletonCache && !t.retraits.empty())
+            trouvees.push_back(std::move(t));
+    return trouvees;
+}
+
 Indice chercher(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitIndice> &dejaRetires)
 {
     // The copy: every value shown is a given, seen in play.
@@ -528,6 +569,9 @@ Indice chercher(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitInd
     montresParUnite(ctx, ctx.masques);
     for (int i = 1; i <= ctx.nbCases; ++i)
         listePossibles(ctx, i, ctx.masques);
+    std::vector<Candidats> initiaux(static_cast<std::size_t>(ctx.nbCases) + 1);
+    for (int i = 1; i <= ctx.nbCases; ++i)
+        initiaux[static_cast<std::size_t>(i)] = ctx[i].Possible;
     for (const RetraitIndice &r : dejaRetires)
         if (r.index >= 1 && r.index <= ctx.nbCases && libre(ctx, r.index))
             ctx[r.index].Possible = ctx[r.index].Possible.sauf(r.symboles);
@@ -543,17 +587,28 @@ Indice chercher(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitInd
     if (const std::optional<Trouvee> t = singletonCache(ctx, unitesParBoites(ctx.n)))
         return indiceSingletonCache(copie, ctx, *t, dejaRetires);
 
-    // Every removal, each on the candidates as they stand.
-    Recueil recueil(ctx);
-    ctx.enregistreur = &recueil;
-    copie.techniques = TechniquesPermises::Toutes;
-    verifierToutes(ctx);
-    nxn(ctx);
-    ctx.enregistreur = nullptr;
-    std::vector<Trouvee> trouvees;
-    for (Trouvee &t : recueil.trouvees)
-        if (t.deduction.technique != TechniqueIndice::SingletonCache && !t.retraits.empty())
-            trouvees.push_back(std::move(t));
+    std::vector<Trouvee> trouvees = retraits(ctx);
+    if (trouvees.empty() && !dejaRetires.empty()) {
+        // The subsets and the patterns ask for equal sets of candidates or
+        // places: a removal already made can break one that the board's own
+        // candidates show, and that the evaluation pass finds.  Those are
+        // looked for there, for what they remove that is still a candidate.
+        std::vector<Candidats> reduits(static_cast<std::size_t>(ctx.nbCases) + 1);
+        for (int i = 1; i <= ctx.nbCases; ++i) {
+            reduits[static_cast<std::size_t>(i)] = ctx[i].Possible;
+            ctx[i].Possible = initiaux[static_cast<std::size_t>(i)];
+        }
+        trouvees = retraits(ctx);
+        for (int i = 1; i <= ctx.nbCases; ++i)
+            ctx[i].Possible = reduits[static_cast<std::size_t>(i)];
+        std::erase_if(trouvees, [&](Trouvee &t) {
+            std::erase_if(t.retraits, [&](RetraitIndice &r) {
+                r.symboles &= ctx[r.index].Possible;
+                return r.symboles.vide();
+            });
+            return t.retraits.empty();
+        });
+    }
     std::stable_sort(trouvees.begin(), trouvees.end(),
                      [](const Trouvee &a, const Trouvee &b) { return rang(a) < rang(b); });
     for (const Trouvee &t : trouvees) {
@@ -651,6 +706,6 @@ QString texteSaisiesFausses(const EtatJeu &jeu, const std::vector<qint16> &cases
     if (cases.size() == 1)
         return u"Votre saisie en %1 ne correspond pas à la solution : corrigez-la avant de chercher la suite."_s.arg(
             nomCase(jeu, cases.front()));
-    return u"Vos saisies en %1 ne correspondent pas à la solution : corrigez-les avant de chercher la suite."_s.arg(
+    return u"Vos saisies (%1) ne correspondent pas à la solution : corrigez-les avant de chercher la suite."_s.arg(
         nomsCases(jeu, cases));
 }
