@@ -37,6 +37,8 @@ VerificationSaisies Jeu::verifierSaisies() const
             bilan.issue = VerificationSaisies::Issue::PlusieursSolutions;
             return bilan;
         }
+        if (trouvee.size() != nbCases - 1)
+            throw ErreurExecution::indiceHorsSelection();
         std::copy(trouvee.begin(), trouvee.end(), solution.begin() + 1);
     } else if (VmResolu && VmSolution.size() == nbCases) {
         // Beyond the counter: the solution that deduction found at the start

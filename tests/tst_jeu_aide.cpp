@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(dessinIndice(*p), rien);
         QCOMPARE(p->jeu.FRMIndice.niveau, 0);
         QVERIFY(!p->jeu.FRMIndice.BtAppliquer);
-        QVERIFY(p->jeu.FRMIndice.texte.contains(symbole));
+        QVERIFY(p->jeu.FRMIndice.texte.startsWith(u"Le "_s + symbole + u" est placé en "_s));
         p->jeu.MnuAnnuler_Click();
         QCOMPARE(p->valeurs(), avant);
     }
