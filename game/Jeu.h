@@ -89,13 +89,13 @@ std::span<const EntreeMenu> entreesMenus();
 // What the check of the player's entries found.
 struct VerificationSaisies
 {
-    enum class Issue {
+    enum class Resultat {
         Verifiee,             // compared with the one solution of the givens
         PlusieursSolutions,   // the givens have several solutions: nothing to compare with
         SansSolution,         // the givens have none
         TropGrande,           // a board beyond the solution counter, not solved by deduction
     };
-    Issue issue = Issue::Verifiee;
+    Resultat resultat = Resultat::Verifiee;
     // The entries that differ from the solution, by Index.
     std::vector<qint16> erronees;
 };

@@ -40,7 +40,7 @@ void Jeu::MnuIndice_Click()
             // Entries that are not those of the solution first: every step
             // found from them could lead astray.
             const VerificationSaisies bilan = verifierSaisies();
-            if (bilan.issue == VerificationSaisies::Issue::Verifiee && !bilan.erronees.empty()) {
+            if (bilan.resultat == VerificationSaisies::Resultat::Verifiee && !bilan.erronees.empty()) {
                 saisiesErronees = bilan.erronees;
                 m.oublier();
                 m.texte = texteSaisiesFausses(*this, bilan.erronees);

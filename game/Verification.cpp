@@ -30,11 +30,11 @@ VerificationSaisies Jeu::verifierSaisies() const
         std::vector<int> trouvee;
         const int solutions = CompteurSolutions(VmN).compter(donnees, 2, &trouvee);
         if (solutions == 0) {
-            bilan.issue = VerificationSaisies::Issue::SansSolution;
+            bilan.resultat = VerificationSaisies::Resultat::SansSolution;
             return bilan;
         }
         if (solutions >= 2) {
-            bilan.issue = VerificationSaisies::Issue::PlusieursSolutions;
+            bilan.resultat = VerificationSaisies::Resultat::PlusieursSolutions;
             return bilan;
         }
         if (trouvee.size() != nbCases - 1)
@@ -46,7 +46,7 @@ VerificationSaisies Jeu::verifierSaisies() const
         for (std::size_t i = 1; i < nbCases; ++i)
             solution[i] = VmSolution[i]->positionValeur();
     } else {
-        bilan.issue = VerificationSaisies::Issue::TropGrande;
+        bilan.resultat = VerificationSaisies::Resultat::TropGrande;
         return bilan;
     }
     for (std::size_t i = 1; i < nbCases; ++i) {
@@ -72,17 +72,17 @@ void Jeu::MnuVerifier_Click()
         return;
     saisiesErronees = bilan.erronees;
     Affiche();
-    switch (bilan.issue) {
-    case VerificationSaisies::Issue::PlusieursSolutions:
+    switch (bilan.resultat) {
+    case VerificationSaisies::Resultat::PlusieursSolutions:
         dialogues.message(u"Cette grille a plusieurs solutions : impossible de vérifier les saisies."_s);
         return;
-    case VerificationSaisies::Issue::SansSolution:
+    case VerificationSaisies::Resultat::SansSolution:
         dialogues.message(u"Cette grille n'a pas de solution : impossible de vérifier les saisies."_s);
         return;
-    case VerificationSaisies::Issue::TropGrande:
+    case VerificationSaisies::Resultat::TropGrande:
         dialogues.message(u"Cette grille est trop grande pour que ses saisies soient vérifiées."_s);
         return;
-    case VerificationSaisies::Issue::Verifiee:
+    case VerificationSaisies::Resultat::Verifiee:
         break;
     }
     const auto n = bilan.erronees.size();
