@@ -24,7 +24,6 @@ struct Trouvee
 {
     Deduction deduction;
     std::vector<RetraitIndice> retraits;
-    int ordre = 0;
 };
 
 // Notes the deductions and puts the cells back as they were when it was
@@ -47,7 +46,7 @@ public:
     void avant(const Deduction &deduction) override { m_enCours = deduction; }
     void apres() override
     {
-        Trouvee t{m_enCours, {}, static_cast<int>(trouvees.size())};
+        Trouvee t{m_enCours, {}};
         for (int i = 1; i <= m_ctx.nbCases; ++i) {
             ClsPos &c = m_ctx[i];
             const Etat &e = m_etats[static_cast<std::size_t>(i)];

@@ -29,6 +29,11 @@
 //      that order, without a final cell (caseFinale 0);
 //   5. otherwise no deduction is left (trouve false), and the text names a
 //      cell with two candidates to try.
+// The subsets and the patterns ask for equal sets of candidates or places,
+// which a removal given back can break: when the narrowed candidates give no
+// step at all, the board's own candidates are searched too, for what their
+// steps remove that is still a candidate.  So a step is found whenever the
+// evaluation pass finds a cell to fill.
 #include "model/EtatJeu.h"
 
 #include <QString>
