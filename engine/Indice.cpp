@@ -228,7 +228,8 @@ std::vector<qint16> casesRetraits(const std::vector<RetraitIndice> &retraits)
 
 const QString &nomType(qint32 code, bool pluriel)
 {
-    static const QString t[2][3] = {{u"colonne"_s, u"ligne"_s, u"boîte"_s}, {u"colonnes"_s, u"lignes"_s, u"boîtes"_s}};
+    static const QString t[2][3] = {{u"colonne"_s, u"ligne"_s, u"boîte"_s},
+                                    {u"colonnes"_s, u"lignes"_s, u"boîtes"_s}};
     return t[pluriel][code];
 }
 
@@ -405,8 +406,8 @@ std::optional<Indice> contradiction(const EtatJeu &jeu, const Contexte &ctx)
         if (libre(ctx, i) && ctx[i].Possible.vide()) {
             Indice r;
             r.contradiction = static_cast<qint16>(i);
-            r.texte = u"La case %1 n'a plus aucun candidat : une des valeurs de sa ligne, de sa colonne ou de sa boîte "
-                      u"est fausse."_s.arg(nomCase(jeu, static_cast<qint16>(i)));
+            r.texte = u"La case %1 n'a plus aucun candidat : une des valeurs de sa ligne, de sa colonne ou de sa "
+                      u"boîte est fausse."_s.arg(nomCase(jeu, static_cast<qint16>(i)));
             return r;
         }
     }
@@ -633,6 +634,18 @@ Indice prochaineEtape(EtatJeu &jeu, const Grille &grille, const std::vector<Retr
     Indice r;
     piege(jeu.dialogues, u"FRMSudoku.ProchaineEtape"_s, [&] { r = chercher(jeu, grille, dejaRetires); });
     return r;
+}
+
+void ajouterRetraits(std::vector<RetraitIndice> &dejaRetires, const std::vector<RetraitIndice> &retraits)
+{
+    for (const RetraitIndice &r : retraits) {
+        const auto meme = std::find_if(dejaRetires.begin(), dejaRetires.end(),
+                                       [&](const RetraitIndice &d) { return d.index == r.index; });
+        if (meme == dejaRetires.end())
+            dejaRetires.push_back(r);
+        else
+            meme->symboles |= r.symboles;
+    }
 }
 
 QString nomTechnique(TechniqueIndice technique, int taille, const std::vector<UniteIndice> &unites)

@@ -116,6 +116,9 @@ struct Indice
 // run-time error; neither it nor the board is changed.
 Indice prochaineEtape(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitIndice> &dejaRetires = {});
 
+// Adds the removals of a step to those given back so far (a cell once).
+void ajouterRetraits(std::vector<RetraitIndice> &dejaRetires, const std::vector<RetraitIndice> &retraits);
+
 // The names the hints use, as the board shows its cells: rows and columns
 // from 1 at the top left, boxes from 1 left to right then top to bottom.
 // « Singleton caché », « Paire nue », « X-wing » ...

@@ -396,7 +396,8 @@ private Q_SLOTS:
             u"4..1.98.."_s,
             u"....78.9."_s}
         << u""_s
-        << u"Swordfish"_s << u"Swordfish dans les colonnes 5, 6 et 8"_s << u"colonne 5;colonne 6;colonne 8;ligne 4;ligne 5;ligne 7"_s
+        << u"Swordfish"_s << u"Swordfish dans les colonnes 5, 6 et 8"_s
+        << u"colonne 5;colonne 6;colonne 8;ligne 4;ligne 5;ligne 7"_s
         << u"32 33 35 41 42 44 59 60 62"_s << u"29:4 30:4 36:4 38:4 43:4 45:4 61:4 63:4"_s << 48 << u"4"_s
         << u"Dans les colonnes 5, 6 et 8, le 4 ne peut aller que dans les lignes 4, 5 et 7 (ligne 4, "
            u"colonnes 5, 6 et 8 ; ligne 5, colonnes 5, 6 et 8 ; ligne 7, colonnes 5, 6 et 8) : chacune de "
@@ -524,7 +525,7 @@ private Q_SLOTS:
                     QVERIFY(r.index != d.index || (r.symboles.sauf(d.symboles) == r.symboles));
             if (h.caseFinale)
                 break;
-            retires.insert(retires.end(), h.retraits.begin(), h.retraits.end());
+            ajouterRetraits(retires, h.retraits);
         }
         QVERIFY(vus.size() >= 2);
     }
@@ -584,6 +585,27 @@ private Q_SLOTS:
         // The evaluation pass finds nothing to fill either.
         Evaluation(p.jeu, p.jeu.VmGrille, 2, false);
         QCOMPARE(NbARemplir(p.jeu, p.jeu.VmGrille), 0);
+    }
+
+    void cumulDesRetraits()
+    {
+        Plateau p(u"123456789"_s, {});
+        std::vector<RetraitIndice> retires = p.retraits(u"12:3 40:57"_s);
+        ajouterRetraits(retires, p.retraits(u"40:19 41:2 12:3"_s));
+        QCOMPARE(p.texte(retires), u"12:3 40:1579 41:2"_s);
+    }
+
+    // A board that is not of the game's symbols: the error is reported as
+    // every procedure of the engine reports one, and no step is given.
+    void plateauEtranger()
+    {
+        Plateau p(u"123456789"_s, {});
+        Plateau petit(u"1234"_s, {});
+        const Indice h = prochaineEtape(p.jeu, petit.jeu.VmGrille);
+        QVERIFY(!h.trouve);
+        QCOMPARE(p.dialogues.vus.size(), 1);
+        QCOMPARE(p.dialogues.vus.front().texte,
+                 u"FRMSudoku.ProchaineEtape : 9 - L'indice n'appartient pas à la sélection"_s);
     }
 
     void textesDesSaisiesFausses()
@@ -691,7 +713,7 @@ private Q_SLOTS:
                 }
                 if (!h.caseFinale) {
                     ++retraits;
-                    retires.insert(retires.end(), h.retraits.begin(), h.retraits.end());
+                    ajouterRetraits(retires, h.retraits);
                     continue;
                 }
                 const QString symbole(p.jeu.symboles.symbole(h.symbole));
