@@ -85,6 +85,20 @@ QString cases(const std::vector<qint16> &c)
     return l.join(u' ');
 }
 
+// Rows 1, 5, 9 and 13 of a board of 16 symbols where the 1 can go only in
+// columns 1, 5, 9 and 13: the removals that make it so (`autres` false), or
+// those of the pattern, the 1 leaving those columns in the other rows.
+QString jellyfish(bool autres)
+{
+    QStringList l;
+    const QList<int> lignes{1, 5, 9, 13};
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 16; ++c)
+            if (lignes.contains(r) != autres && lignes.contains(c) == autres)
+                l << u"%1:1"_s.arg((r - 1) * 16 + c);
+    return l.join(u' ');
+}
+
 } // namespace
 
 class TestIndice : public QObject
@@ -430,6 +444,62 @@ private Q_SLOTS:
            u"4 : le D de la boîte 4 se trouve donc dans la ligne 1, ce qui l'exclut des autres cases de la "
            u"boîte 4 (ligne 2, colonne 16). La case ligne 2, colonne 16 n'a alors plus que le 2 pour "
            u"candidat : on y place le 2."_s;
+    // Candidates narrowed by hand through removals given back: the larger
+    // kinds, which the shared sets do not reach before a simpler step.
+    QTest::newRow("quadruplet nu, candidats tracés par des retraits")
+        << u"123456789"_s
+        << QStringList{
+            u"........."_s,
+            u"........."_s,
+            u"........."_s,
+            u"........."_s,
+            u"........."_s,
+            u"........."_s,
+            u"........."_s,
+            u"........."_s,
+            u"........."_s}
+        << u"1:56789 2:56789 3:56789 4:56789"_s
+        << u"Quadruplet nu"_s << u"Quadruplet nu dans la ligne 1"_s << u"ligne 1"_s << u"1 2 3 4"_s
+        << u"5:1234 6:1234 7:1234 8:1234 9:1234"_s << 0 << u""_s
+        << u"Dans la ligne 1, quatre cases (ligne 1, colonnes 1, 2, 3 et 4) n'ont que les candidats 1, 2, 3 "
+           u"et 4 : ces quatre symboles leur reviennent, ce qui les exclut des autres cases de la ligne : "
+           u"ligne 1, colonne 5 perd le 1, le 2, le 3 et le 4 ; ligne 1, colonne 6 perd le 1, le 2, le 3 et "
+           u"le 4 ; ligne 1, colonne 7 perd le 1, le 2, le 3 et le 4 ; ligne 1, colonne 8 perd le 1, le 2, "
+           u"le 3 et le 4 ; ligne 1, colonne 9 perd le 1, le 2, le 3 et le 4. Aucune case ne se remplit "
+           u"encore : écartez ces candidats, puis cherchez l'étape suivante."_s;
+    QTest::newRow("poisson de taille 4, 16 symboles, candidats tracés par des retraits")
+        << u"123456789ABCDEFG"_s
+        << QStringList{
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s,
+            u"................"_s}
+        << jellyfish(false)
+        << u"Poisson de taille 4"_s << u"Poisson de taille 4 dans les lignes 1, 5, 9 et 13"_s
+        << u"ligne 1;ligne 5;ligne 9;ligne 13;colonne 1;colonne 5;colonne 9;colonne 13"_s
+        << u"1 5 9 13 65 69 73 77 129 133 137 141 193 197 201 205"_s << jellyfish(true) << 0 << u""_s
+        << u"Dans les lignes 1, 5, 9 et 13, le 1 ne peut aller que dans les colonnes 1, 5, 9 et 13 (ligne "
+           u"1, colonnes 1, 5, 9 et 13 ; ligne 5, colonnes 1, 5, 9 et 13 ; ligne 9, colonnes 1, 5, 9 et 13 "
+           u"; ligne 13, colonnes 1, 5, 9 et 13) : chacune de ces colonnes reçoit donc son 1 dans l'une de "
+           u"ces lignes, ce qui l'exclut des autres cases de ces colonnes (ligne 2, colonnes 1, 5, 9 et 13 "
+           u"; ligne 3, colonnes 1, 5, 9 et 13 ; ligne 4, colonnes 1, 5, 9 et 13 ; ligne 6, colonnes 1, 5, "
+           u"9 et 13 ; ligne 7, colonnes 1, 5, 9 et 13 ; ligne 8, colonnes 1, 5, 9 et 13 ; ligne 10, "
+           u"colonnes 1, 5, 9 et 13 ; ligne 11, colonnes 1, 5, 9 et 13 ; ligne 12, colonnes 1, 5, 9 et 13 ; "
+           u"ligne 14, colonnes 1, 5, 9 et 13 ; ligne 15, colonnes 1, 5, 9 et 13 ; ligne 16, colonnes 1, 5, "
+           u"9 et 13). Aucune case ne se remplit encore : écartez ces candidats, puis cherchez l'étape "
+           u"suivante."_s;
     QTest::newRow("motif de colonnes sur des boîtes, 16 symboles, après des retraits")
         << u"123456789ABCDEFG"_s
         << QStringList{
