@@ -511,7 +511,7 @@ Indice indiceRetrait(const EtatJeu &jeu, const Trouvee &t, const std::optional<T
 // The single that the removals of `t` leave, if any: a cell of theirs
 // with one candidate left (nue), or else a hidden single in one of their
 // units.
-void singleApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<Trouvee> &cachee)
+void singletonApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<Trouvee> &cachee)
 {
     for (const RetraitIndice &r : t.retraits)
         ctx[r.index].Possible = ctx[r.index].Possible.sauf(r.symboles);
@@ -614,7 +614,7 @@ Indice chercher(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitInd
     for (const Trouvee &t : trouvees) {
         qint16 nue = 0;
         std::optional<Trouvee> cachee;
-        singleApres(ctx, t, nue, cachee);
+        singletonApres(ctx, t, nue, cachee);
         if (nue || cachee) {
             // The text is written with the cell's candidates after the removals.
             for (const RetraitIndice &r : t.retraits)

@@ -88,7 +88,7 @@ QString cases(const std::vector<qint16> &c)
 // Rows 1, 5, 9 and 13 of a board of 16 symbols where the 1 can go only in
 // columns 1, 5, 9 and 13: the removals that make it so (`autres` false), or
 // those of the pattern, the 1 leaving those columns in the other rows.
-QString jellyfish(bool autres)
+QString motifDeQuatre(bool autres)
 {
     QStringList l;
     const QList<int> lignes{1, 5, 9, 13};
@@ -486,10 +486,10 @@ private Q_SLOTS:
             u"................"_s,
             u"................"_s,
             u"................"_s}
-        << jellyfish(false)
+        << motifDeQuatre(false)
         << u"Poisson de taille 4"_s << u"Poisson de taille 4 dans les lignes 1, 5, 9 et 13"_s
         << u"ligne 1;ligne 5;ligne 9;ligne 13;colonne 1;colonne 5;colonne 9;colonne 13"_s
-        << u"1 5 9 13 65 69 73 77 129 133 137 141 193 197 201 205"_s << jellyfish(true) << 0 << u""_s
+        << u"1 5 9 13 65 69 73 77 129 133 137 141 193 197 201 205"_s << motifDeQuatre(true) << 0 << u""_s
         << u"Dans les lignes 1, 5, 9 et 13, le 1 ne peut aller que dans les colonnes 1, 5, 9 et 13 (ligne "
            u"1, colonnes 1, 5, 9 et 13 ; ligne 5, colonnes 1, 5, 9 et 13 ; ligne 9, colonnes 1, 5, 9 et 13 "
            u"; ligne 13, colonnes 1, 5, 9 et 13) : chacune de ces colonnes reçoit donc son 1 dans l'une de "
