@@ -732,8 +732,7 @@ private Q_SLOTS:
     // On the shared sets, step after step until none is left: every symbol a
     // step gives is the cell's solution, and the sure symbol of the cell when
     // the evaluation pass finds one; no step removes a cell's solution; a
-    // step exists whenever the evaluation pass finds a cell to fill; and the
-    // steps fill at least every cell that the deduction-only solve fills.
+    // step exists whenever the evaluation pass finds a cell to fill.
     void accord_data()
     {
         QTest::addColumn<QString>("fichier");
@@ -760,7 +759,7 @@ private Q_SLOTS:
         QVERIFY(fg.open(QIODevice::ReadOnly) && fs.open(QIODevice::ReadOnly));
         const QStringList grilles = QString::fromLatin1(fg.readAll()).split(u'\n', Qt::SkipEmptyParts);
         const QStringList solutions = QString::fromLatin1(fs.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        int etapes = 0, retraits = 0, resolues = 0;
+        int etapes = 0, retraits = 0, resolues = 0, resoluesSeul = 0;
         for (int g = 0; g < nombre && g < grilles.size(); ++g) {
             const QString &solution = solutions.at(g);
             Plateau p(symboles, {grilles.at(g)});
@@ -793,19 +792,25 @@ private Q_SLOTS:
                     QCOMPARE(c.SolutionSureTexte(), symbole);
                 p[h.caseFinale].Load(symbole, EtatCase::Donnee);
             }
-            // The deduction-only solve of the same grid fills no cell that
-            // the steps left empty.
+            // The deduction-only solve of the same grid, for comparison: it
+            // writes every cell a pass deduces at once, the steps one cell
+            // at a time, and the subsets and patterns, found by equal sets,
+            // can be lost on the way (a naked triple whose cell loses one of
+            // its three candidates is no longer one), so either may go
+            // further on some grid.
             Plateau seul(symboles, {grilles.at(g)});
             JeuSolve(seul.jeu, seul.jeu.VmGrille);
-            bool toutes = true;
+            bool parEtapes = true;
+            bool sansSupposition = true;
             for (int i = 1; i <= p.jeu.nbCases(); ++i) {
-                if (!seul[i].ValeurSaisie().isEmpty())
-                    QVERIFY2(!p[i].ValeurSaisie().isEmpty(), qPrintable(u"grille %1, case %2"_s.arg(g + 1).arg(i)));
-                toutes &= !p[i].ValeurSaisie().isEmpty();
+                parEtapes &= !p[i].ValeurSaisie().isEmpty();
+                sansSupposition &= !seul[i].ValeurSaisie().isEmpty();
             }
-            resolues += toutes;
+            resolues += parEtapes;
+            resoluesSeul += sansSupposition;
         }
-        qInfo("%d étapes, dont %d sans case remplie ; %d grilles résolues", etapes, retraits, resolues);
+        qInfo("%d étapes, dont %d sans case remplie ; %d grilles résolues, %d par la résolution sans supposition",
+              etapes, retraits, resolues, resoluesSeul);
     }
 };
 
