@@ -28,7 +28,10 @@
 //   4. when no removal leaves a single at once, the first removal step of
 //      that order, without a final cell (caseFinale 0);
 //   5. otherwise no deduction is left (trouve false), and the text names a
-//      cell with two candidates to try.
+//      cell with two candidates (or the fewest) to try.
+// Values shown that contradict each other (a symbol twice in a unit, an
+// empty cell left without candidates) give no step either: the text says
+// so, before anything else.
 // The subsets and the patterns ask for equal sets of candidates or places,
 // which a removal given back can break: when the narrowed candidates give no
 // step at all, the board's own candidates are searched too, for what their
