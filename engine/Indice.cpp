@@ -532,7 +532,7 @@ void singletonApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<
 }
 
 // Every removal of the unit checks and the patterns, each on the candidates
-// as they stand, in the order of simplicity.
+// as they stand, in the order the evaluation pass meets them.
 std::vector<Trouvee> retraits(Contexte &ctx)
 {
     Recueil recueil(ctx);
