@@ -24,7 +24,6 @@ struct Trouvee
 {
     Deduction deduction;
     std::vector<RetraitIndice> retraits;
-    int ordre = 0;
 };
 
 // Notes the deductions and puts the cells back as they were when it was
@@ -47,7 +46,7 @@ public:
     void avant(const Deduction &deduction) override { m_enCours = deduction; }
     void apres() override
     {
-        Trouvee t{m_enCours, {}, static_cast<int>(trouvees.size())};
+        Trouvee t{m_enCours, {}};
         for (int i = 1; i <= m_ctx.nbCases; ++i) {
             ClsPos &c = m_ctx[i];
             const Etat &e = m_etats[static_cast<std::size_t>(i)];
@@ -229,7 +228,8 @@ std::vector<qint16> casesRetraits(const std::vector<RetraitIndice> &retraits)
 
 const QString &nomType(qint32 code, bool pluriel)
 {
-    static const QString t[2][3] = {{u"colonne"_s, u"ligne"_s, u"boîte"_s}, {u"colonnes"_s, u"lignes"_s, u"boîtes"_s}};
+    static const QString t[2][3] = {{u"colonne"_s, u"ligne"_s, u"boîte"_s},
+                                    {u"colonnes"_s, u"lignes"_s, u"boîtes"_s}};
     return t[pluriel][code];
 }
 
@@ -406,8 +406,8 @@ std::optional<Indice> contradiction(const EtatJeu &jeu, const Contexte &ctx)
         if (libre(ctx, i) && ctx[i].Possible.vide()) {
             Indice r;
             r.contradiction = static_cast<qint16>(i);
-            r.texte = u"La case %1 n'a plus aucun candidat : une des valeurs de sa ligne, de sa colonne ou de sa boîte "
-                      u"est fausse."_s.arg(nomCase(jeu, static_cast<qint16>(i)));
+            r.texte = u"La case %1 n'a plus aucun candidat : une des valeurs de sa ligne, de sa colonne ou de sa "
+                      u"boîte est fausse."_s.arg(nomCase(jeu, static_cast<qint16>(i)));
             return r;
         }
     }
@@ -511,7 +511,7 @@ Indice indiceRetrait(const EtatJeu &jeu, const Trouvee &t, const std::optional<T
 // The single that the removals of `t` leave, if any: a cell of theirs
 // with one candidate left (nue), or else a hidden single in one of their
 // units.
-void singleApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<Trouvee> &cachee)
+void singletonApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<Trouvee> &cachee)
 {
     for (const RetraitIndice &r : t.retraits)
         ctx[r.index].Possible = ctx[r.index].Possible.sauf(r.symboles);
@@ -532,7 +532,7 @@ void singleApres(Contexte &ctx, const Trouvee &t, qint16 &nue, std::optional<Tro
 }
 
 // Every removal of the unit checks and the patterns, each on the candidates
-// as they stand, in the order of simplicity.
+// as they stand, in the order the evaluation pass meets them.
 std::vector<Trouvee> retraits(Contexte &ctx)
 {
     Recueil recueil(ctx);
@@ -614,7 +614,7 @@ Indice chercher(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitInd
     for (const Trouvee &t : trouvees) {
         qint16 nue = 0;
         std::optional<Trouvee> cachee;
-        singleApres(ctx, t, nue, cachee);
+        singletonApres(ctx, t, nue, cachee);
         if (nue || cachee) {
             // The text is written with the cell's candidates after the removals.
             for (const RetraitIndice &r : t.retraits)
@@ -634,6 +634,18 @@ Indice prochaineEtape(EtatJeu &jeu, const Grille &grille, const std::vector<Retr
     Indice r;
     piege(jeu.dialogues, u"FRMSudoku.ProchaineEtape"_s, [&] { r = chercher(jeu, grille, dejaRetires); });
     return r;
+}
+
+void ajouterRetraits(std::vector<RetraitIndice> &dejaRetires, const std::vector<RetraitIndice> &retraits)
+{
+    for (const RetraitIndice &r : retraits) {
+        const auto meme = std::find_if(dejaRetires.begin(), dejaRetires.end(),
+                                       [&](const RetraitIndice &d) { return d.index == r.index; });
+        if (meme == dejaRetires.end())
+            dejaRetires.push_back(r);
+        else
+            meme->symboles |= r.symboles;
+    }
 }
 
 QString nomTechnique(TechniqueIndice technique, int taille, const std::vector<UniteIndice> &unites)

@@ -28,7 +28,15 @@
 //   4. when no removal leaves a single at once, the first removal step of
 //      that order, without a final cell (caseFinale 0);
 //   5. otherwise no deduction is left (trouve false), and the text names a
-//      cell with two candidates to try.
+//      cell with two candidates (or the fewest) to try.
+// Values shown that contradict each other (a symbol twice in a unit, an
+// empty cell left without candidates) give no step either: the text says
+// so, before anything else.
+// The subsets and the patterns ask for equal sets of candidates or places,
+// which a removal given back can break: when the narrowed candidates give no
+// step at all, the board's own candidates are searched too, for what their
+// steps remove that is still a candidate.  So a step is found whenever the
+// evaluation pass finds a cell to fill.
 #include "model/EtatJeu.h"
 
 #include <QString>
@@ -110,6 +118,9 @@ struct Indice
 // symbols and the dialogs through which the engine reports a trapped
 // run-time error; neither it nor the board is changed.
 Indice prochaineEtape(EtatJeu &jeu, const Grille &grille, const std::vector<RetraitIndice> &dejaRetires = {});
+
+// Adds the removals of a step to those given back so far (a cell once).
+void ajouterRetraits(std::vector<RetraitIndice> &dejaRetires, const std::vector<RetraitIndice> &retraits);
 
 // The names the hints use, as the board shows its cells: rows and columns
 // from 1 at the top left, boxes from 1 left to right then top to bottom.

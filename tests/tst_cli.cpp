@@ -28,6 +28,21 @@ QString premiereGrille(const QString &fichier)
     return QString::fromLatin1(f.readLine()).trimmed();
 }
 
+// The board of a grid as the console reads it: N² characters of givens, or
+// the game file's form, a symbol (or a space) and a state for each cell.
+void charger(EtatJeu &jeu, const QString &symboles, const QString &grille)
+{
+    construireGrille(jeu, symboles);
+    const int n = jeu.nbCases();
+    const bool formeFichier = grille.size() == 2 * n;
+    for (int i = 1; i <= n; ++i) {
+        const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
+        const bool vide = c == u'.' || c == u' ';
+        const EtatCase etat = formeFichier ? static_cast<EtatCase>(grille.at(2 * i - 1).digitValue()) : EtatCase::Donnee;
+        jeu.VmGrille[i]->Load(vide ? QString() : QString(c), etat);
+    }
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -68,15 +83,8 @@ private Q_SLOTS:
 
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
-        construireGrille(jeu, symboles);
+        charger(jeu, symboles, grille);
         const int n = jeu.nbCases();
-        const bool formeFichier = grille.size() == 2 * n;
-        for (int i = 1; i <= n; ++i) {
-            const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
-            const bool vide = c == u'.' || c == u' ';
-            const EtatCase etat = formeFichier ? static_cast<EtatCase>(grille.at(2 * i - 1).digitValue()) : EtatCase::Donnee;
-            jeu.VmGrille[i]->Load(vide ? QString() : QString(c), etat);
-        }
         jeu.VgMode = mode;
         const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == Mode::Saisie ? 1 : 2, false);
 
@@ -140,14 +148,7 @@ private Q_SLOTS:
 
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
-        construireGrille(jeu, symboles);
-        const int n = jeu.nbCases();
-        const bool formeFichier = grille.size() == 2 * n;
-        for (int i = 1; i <= n; ++i) {
-            const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
-            const EtatCase etat = formeFichier ? static_cast<EtatCase>(grille.at(2 * i - 1).digitValue()) : EtatCase::Donnee;
-            jeu.VmGrille[i]->Load(c == u'.' || c == u' ' ? QString() : QString(c), etat);
-        }
+        charger(jeu, symboles, grille);
         const Indice h = prochaineEtape(jeu, jeu.VmGrille);
         QCOMPARE(json.value(u"texte"_s).toString(), h.texte);
         if (!h.trouve) {
