@@ -73,7 +73,7 @@ void Jeu::BtAppliquer_Click()
         return;
     const Indice pas = m.etape;
     // The removals hold whether or not a value follows from them.
-    m.retires.insert(m.retires.end(), pas.retraits.begin(), pas.retraits.end());
+    ajouterRetraits(m.retires, pas.retraits);
     if (pas.caseFinale < 1 || static_cast<std::size_t>(pas.caseFinale) >= VmGrille.size() || pas.symbole < 0) {
         m.oublier();
         m.texte = u"Les candidats barrés sont écartés. Appuyez sur F2 pour l'étape suivante."_s;
