@@ -13,6 +13,8 @@ int commandeEvaluer(Arguments &arguments);
 extern const char aideEvaluer[];
 int commandeGenerer(Arguments &arguments);
 extern const char aideGenerer[];
+int commandeIndice(Arguments &arguments);
+extern const char aideIndice[];
 int commandeLire(Arguments &arguments);
 extern const char aideLire[];
 int commandeNoter(Arguments &arguments);
@@ -34,6 +36,7 @@ const Commande commandes[] = {
     {"compter", commandeCompter, aideCompter, false},
     {"evaluer", commandeEvaluer, aideEvaluer, true},
     {"generer", commandeGenerer, aideGenerer, false},
+    {"indice", commandeIndice, aideIndice, true},
     {"lire", commandeLire, aideLire, false},
     {"noter", commandeNoter, aideNoter, false},
     {"resoudre", commandeResoudre, aideResoudre, true},

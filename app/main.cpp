@@ -2,6 +2,7 @@
 #include "common/Horloge.h"
 #include "ui/DialoguesQt.h"
 #include "ui/FRMHelp.h"
+#include "ui/FRMIndice.h"
 #include "ui/FRMParties.h"
 #include "ui/FRMSPCAbout.h"
 #include "ui/FRMSudoku.h"
@@ -69,6 +70,9 @@ int main(int argc, char *argv[])
     // Made once, hidden until "&Assistant" shows it.
     FRMHelp aide(jeu);
     fenetre.setFenetreAssistant(&aide);
+    // Made once too, hidden until "&Indice" shows it.
+    FRMIndice indice(jeu);
+    fenetre.setFenetreIndice(&indice);
 
     // The window is on screen before the file named on the command line (as
     // the desktop passes it) loads, so that the game list and the error box

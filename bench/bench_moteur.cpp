@@ -6,6 +6,7 @@
 //            them wrong) and a few wrong entries.
 // Each iteration evaluates the next board of a set of puzzles.  The states
 // are settled by a first evaluation, so every iteration does the same work.
+// The next step of the hints (indice_*) is measured on the same boards.
 //
 //   build/bench/bench_moteur --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 //
@@ -15,6 +16,7 @@
 #include "common/DialoguesEnregistres.h"
 #include "engine/AtelierMoteur.h"
 #include "engine/Evaluation.h"
+#include "engine/Indice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +113,22 @@ void evaluer(benchmark::State &state, const char *base, int nombre, Etape etape)
     }
 }
 
+// The next step of the hints, which the hint panel asks for at every press.
+void indice(benchmark::State &state, const char *base, int nombre, Etape etape)
+{
+    auto parties = preparer(QString::fromLatin1(base), nombre, etape);
+    if (parties.empty()) {
+        state.SkipWithError("données introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        return;
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        Partie &p = *parties[k];
+        benchmark::DoNotOptimize(prochaineEtape(p.jeu, p.jeu.VmGrille));
+        k = (k + 1) % parties.size();
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(evaluer, 9x9_donnees, "9x9/magictour_top1465", 50, Etape::Donnees)->Unit(benchmark::kMicrosecond);
@@ -123,5 +141,9 @@ BENCHMARK_CAPTURE(evaluer, 16x16_entrees, "16x16/solo_intermediate", 20, Etape::
 BENCHMARK_CAPTURE(evaluer, 25x25_donnees, "25x25/solo_basic", 10, Etape::Donnees)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluer, 25x25_moitie, "25x25/solo_basic", 10, Etape::Moitie)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluer, 25x25_entrees, "25x25/solo_basic", 10, Etape::Entrees)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(indice, 9x9_donnees, "9x9/magictour_top1465", 50, Etape::Donnees)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(indice, 9x9_moitie, "9x9/magictour_top1465", 50, Etape::Moitie)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(indice, 16x16_donnees, "16x16/solo_intermediate", 20, Etape::Donnees)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(indice, 25x25_donnees, "25x25/solo_basic", 10, Etape::Donnees)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

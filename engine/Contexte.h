@@ -6,6 +6,7 @@
 // sets, never texts.
 #include "model/EtatJeu.h"
 #include "engine/AtelierMoteur.h"
+#include "engine/Enregistreur.h"
 #include "engine/Evaluation.h"
 #include "engine/Representation.h"
 #include "engine/Techniques.h"
@@ -125,6 +126,9 @@ struct Contexte
     bool nonProuveLu = false;
     int nbNonProuvees = 0;
     BrouillonMotifs brouillonMotifs;
+    // Told of every deduction of the unit checks and the patterns (the
+    // hints); none in every evaluation of the game.
+    Enregistreur *enregistreur = nullptr;
 
     void toutesChangees() { std::fill(uniteChangee.begin(), uniteChangee.end(), 1); }
     void marquer(int index) { marquerSi(index, true); }

@@ -472,6 +472,177 @@ qint16 resultatControle(const Contexte &ctx, int remplies)
         return -1;
     return en16(qint64{ctx.nbCases} - remplies);
 }
+
+// What one evaluation carries from pass to pass and to its grid check.
+struct Parcours
+{
+    bool suite = false;        // a continuation pass
+    // The caller vouches for the reading of what the cells show, and the
+    // first cell loop the last evaluation ended on (see Contexte::boucleTenue).
+    bool montreNeuf = false;
+    Contexte::Boucle tenue = Contexte::Boucle::Aucune;
+    bool nonProuve = false;     // some cell holds an unproven entry
+    bool sansCandidat = false;  // some cell has no candidate, as the cell loop saw it
+    bool controleLu = false;    // the cell loop that ended the evaluation read what the grid check needs
+    // The first cell loop this evaluation ends on, by its mode.
+    Contexte::Boucle finBoucle = Contexte::Boucle::Aucune;
+    bool revus = false;         // the first pass visited again only the cells of revusBits
+    bool revoir3 = false;       // the second pass may visit only the cells listed
+};
+
+Parcours commencer(Contexte &ctx, bool suite)
+{
+    Parcours e;
+    e.suite = suite;
+    e.montreNeuf = ctx.montreNeuf;
+    ctx.montreNeuf = false;
+    if (!suite)
+        ctx.ecrituresRevues = false;
+    e.tenue = !suite && e.montreNeuf ? ctx.boucleTenue : Contexte::Boucle::Aucune;
+    if (!suite)
+        ctx.boucleTenue = Contexte::Boucle::Aucune;
+    return e;
+}
+
+// Reads what the cells show for the pass, unless the last reading holds.
+// No state changes before the grid check: what the reading saw holds for
+// every pass.  (A continuation pass has one pass only, which ends whatever
+// this says.)
+void lirePasse(Contexte &ctx, Parcours &e, qint16 passe)
+{
+    if (e.suite)
+        return;
+    const Mode mode = ctx.jeu.VgMode;
+    if (passe == 2)
+        ctx.lireMontreMode3();
+    else if (passe == 1 && e.montreNeuf && ctx.modeLu == Mode::SecondePasse && mode == Mode::Jeu)
+        ctx.lireMontreMode2();
+    else if (!(passe == 1 && e.montreNeuf && ctx.modeLu == mode))
+        ctx.lireMontre();
+    e.nonProuve = ctx.nonProuveLu;
+}
+
+// The cell loop on boards of more than 64 symbols: candidates from the
+// units' masks, then the naked single.
+bool passeCasesGenerale(Contexte &ctx, bool suite)
+{
+    const bool versSure = ctx.versSure();
+    const bool mode3 = ctx.jeu.VgMode == Mode::SecondePasse;
+    bool unARemplirLu = false;
+    for (int i = 1; i <= ctx.nbCases; ++i) {
+        ClsPos &c = ctx[i];
+        if (!suite) {
+            // Emptied, keeping its storage for this pass's texts.
+            c.viderExplications();
+            c.SolutionPoss = QChar();
+            if (!mode3)
+                c.SolutionSure = QChar();
+            listePossibles(ctx, i, ctx.masques);
+        }
+        // The naked single; a cell showing a value gets its own value as
+        // typed, since that is its candidate text.
+        if (c.Possible.unSeul()) {
+            const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0) : ctx.symboles.symbole(c.Possible.premier());
+            if (!versSure)
+                c.SolutionPoss = s;
+            else if (c.SolutionSure != s) {
+                c.SolutionSure = s;
+                ctx.marquer(i);
+            }
+        }
+        unARemplirLu |= aRemplir(c);
+    }
+    return unARemplirLu;
+}
+
+// The cell loop of one pass.  True when some empty cell has a deduced
+// symbol once it is done (unARemplir): a cell's fields change only at its
+// turn, and the evaluation stops there.
+bool visiterCases(Contexte &ctx, Parcours &e, qint16 passe, qint16 passes)
+{
+    // On boards of 64 symbols or fewer the masks are single words and
+    // ListePossibles is done in place, as listePossibles does it.
+    const bool mot = ctx.n <= 64;
+    const std::uint64_t *montresMot = nullptr;
+    if (!e.suite) {
+        if (!mot)
+            montresParUnite(ctx, ctx.masques);
+        else
+            montresMot = masquesDeLaPasse(ctx, ctx.jeu.VgMode == Mode::SecondePasse);
+        ctx.toutesChangees();
+    }
+    const bool enPlace = mot && !e.suite;
+    // The caller vouches for the reading, and the cells keep what the last
+    // evaluation's first loop gave them but where values were written since.
+    const bool revoir2 = enPlace && passe == 1 && passes == 2 && e.tenue == Contexte::Boucle::PremierePasse;
+    const bool revoir = revoir2 || (enPlace && passe == 2 && e.revoir3);
+    if (!revoir && enPlace)
+        ctx.oublierARevoir();
+    bool unARemplirLu = false;
+    if (revoir2) {
+        unARemplirLu = revoirCasesMot<Versement::Sure>(ctx, montresMot, e.sansCandidat);
+        e.revus = ctx.voisinage != nullptr;
+    } else if (revoir)
+        unARemplirLu = revoirCasesMot<Versement::PossGardantSure>(ctx, montresMot, e.sansCandidat);
+    else if (enPlace)
+        unARemplirLu = passeCasesMot(ctx, montresMot, e.sansCandidat);
+    else if (mot)
+        unARemplirLu = ctx.versSure() ? passeSuiteMot<true>(ctx) : passeSuiteMot<false>(ctx);
+    else
+        unARemplirLu = passeCasesGenerale(ctx, e.suite);
+    if (e.suite)
+        ctx.aRemplirPose |= unARemplirLu;
+    if (unARemplirLu) {
+        // Nothing changes the candidates between this loop and the grid check.
+        e.controleLu = enPlace;
+        if (enPlace && passes == 2)
+            e.finBoucle = passe == 1 ? Contexte::Boucle::PremierePasse : Contexte::Boucle::SecondePasse;
+    }
+    return unARemplirLu;
+}
+
+// The unit checks, then the patterns, each followed by a continuation pass
+// when it removed a candidate.  True when some empty cell has a deduced
+// symbol: the evaluation stops there.
+bool verifierUnitesEtMotifs(Contexte &ctx)
+{
+    bool change = false;
+    for (int j = 1; j <= ctx.n; ++j) {
+        const qint16 u = static_cast<qint16>(j);
+        for (const qint32 code : {Unite::Carre, Unite::Ligne, Unite::Colonne}) {
+            if (ctx.changee(code, u))
+                change |= testSerie(ctx, code, u);
+        }
+    }
+    if (change)
+        evaluer(ctx, 1, true);
+    if (ctx.aRemplirPose)
+        return true;
+    if (ctx.jeu.techniques == TechniquesPermises::Toutes && nxn(ctx))
+        evaluer(ctx, 1, true);
+    return ctx.aRemplirPose;
+}
+
+// The grid check that ends an evaluation.  No value nor state has changed
+// since the last reading of what the cells show.
+qint16 conclure(Contexte &ctx, Parcours &e, qint16 passes)
+{
+    int remplies = 0;
+    if (!e.controleLu)
+        e.sansCandidat = unSansCandidat(ctx);
+    qint16 resultat = 0;
+    if (etatsGardes(ctx, e.sansCandidat, remplies)) {
+        resultat = resultatControle(ctx, remplies);
+        ctx.boucleTenue = e.finBoucle;
+        ctx.ecrituresRevues = e.revus && e.finBoucle == Contexte::Boucle::PremierePasse;
+    } else {
+        resultat = grilleCheck(ctx);
+    }
+    if (passes == 2)
+        ctx.jeu.VgMode = Mode::Jeu;
+    return resultat;
+}
+
 } // namespace
 
 qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
@@ -479,169 +650,47 @@ qint16 evaluer(Contexte &ctx, qint16 VpPasses, bool VpSuite)
     qint16 resultat = 0;
     piege(ctx.jeu.dialogues, QStringLiteral("FRMSudoku.Evaluation"), [&] {
         EtatJeu &jeu = ctx.jeu;
-        const bool montreNeuf = ctx.montreNeuf;
-        ctx.montreNeuf = false;
-        bool nonProuve = false;
-        bool sansCandidat = false;
-        bool controleLu = false;
-        // The first cell loop the evaluation ends on, by its mode (see
-        // Contexte::boucleTenue), and the one the board keeps from the last
-        // evaluation, if the caller vouches for the reading.
-        Contexte::Boucle finBoucle = Contexte::Boucle::Aucune;
-        // Whether the first pass visited again only the cells of revusBits.
-        bool revus = false;
-        if (!VpSuite)
-            ctx.ecrituresRevues = false;
-        const Contexte::Boucle tenue = !VpSuite && montreNeuf ? ctx.boucleTenue : Contexte::Boucle::Aucune;
-        if (!VpSuite)
-            ctx.boucleTenue = Contexte::Boucle::Aucune;
-        // Whether the second pass may visit only the cells listed: the first
-        // one gave back the sure symbols only.
-        bool revoir3 = false;
+        Parcours e = commencer(ctx, VpSuite);
         const qint16 passes = VpPasses;
         for (qint16 passe = 1; passe <= passes; ++passe) {
             // A two-pass evaluation runs its first pass in play and its second
             // one trusting the unproven entries.
             if (passes == 2)
                 jeu.VgMode = passe == 1 ? Mode::Jeu : Mode::SecondePasse;
-            const bool versSure = ctx.versSure();
-            const bool mode3 = jeu.VgMode == Mode::SecondePasse;
+            lirePasse(ctx, e, passe);
             // The first pass of a full two-pass evaluation depends only on
             // what the cells show in play and on which cells are empty.
             const bool memorisable = ctx.memoire && passes == 2 && passe == 1 && !VpSuite;
-            if (!VpSuite && passe == 2)
-                ctx.lireMontreMode3();
-            else if (!VpSuite && passe == 1 && montreNeuf && ctx.modeLu == Mode::SecondePasse && jeu.VgMode == Mode::Jeu)
-                ctx.lireMontreMode2();
-            else if (!VpSuite && !(passe == 1 && montreNeuf && ctx.modeLu == jeu.VgMode))
-                ctx.lireMontre();
-            // No state changes before the grid check: what the last reading
-            // saw holds for every pass.  (A continuation pass has one pass
-            // only, which ends whatever this says.)
-            if (!VpSuite)
-                nonProuve = ctx.nonProuveLu;
             if (memorisable) {
                 if (const MemoirePasse1::Passe *p = passeGardee(ctx)) {
                     ++ctx.memoire->reprises;
-                    if (!nonProuve) {
+                    if (!e.nonProuve) {
                         reprendre(ctx, *p);
                         break;
                     }
                     // The second pass sets every field of every cell again
                     // before reading it, except the sure symbols.
                     reprendreSures(ctx, *p);
-                    revoir3 = tenue == Contexte::Boucle::SecondePasse;
+                    e.revoir3 = e.tenue == Contexte::Boucle::SecondePasse;
                     continue;
                 }
             }
-            // On boards of 64 symbols or fewer the masks are single words and
-            // ListePossibles is done in place, as listePossibles does it.
-            const bool mot = ctx.n <= 64;
-            const std::uint64_t *montresMot = nullptr;
-            if (!VpSuite) {
-                if (!mot)
-                    montresParUnite(ctx, ctx.masques);
-                else
-                    montresMot = masquesDeLaPasse(ctx, mode3);
-                ctx.toutesChangees();
-            }
-            // Whether some empty cell has a deduced symbol once the loop is
-            // done (unARemplir): a cell's fields change only at its turn.
-            bool unARemplirLu = false;
-            const bool enPlace = mot && !VpSuite;
-            // The caller vouches for the reading, and the cells keep what the
-            // last evaluation's first loop gave them but where values were
-            // written since.
-            const bool revoir2 = enPlace && passe == 1 && passes == 2 && tenue == Contexte::Boucle::PremierePasse;
-            const bool revoir = revoir2 || (enPlace && passe == 2 && revoir3);
-            if (!revoir && enPlace)
-                ctx.oublierARevoir();
-            if (revoir2) {
-                unARemplirLu = revoirCasesMot<Versement::Sure>(ctx, montresMot, sansCandidat);
-                revus = ctx.voisinage != nullptr;
-            }
-            else if (revoir)
-                unARemplirLu = revoirCasesMot<Versement::PossGardantSure>(ctx, montresMot, sansCandidat);
-            else if (enPlace)
-                unARemplirLu = passeCasesMot(ctx, montresMot, sansCandidat);
-            else if (mot)
-                unARemplirLu = versSure ? passeSuiteMot<true>(ctx) : passeSuiteMot<false>(ctx);
-            for (int i = 1; i <= ctx.nbCases && !mot; ++i) {
-                ClsPos &c = ctx[i];
-                if (!VpSuite) {
-                    // Emptied, keeping its storage for this pass's texts.
-                    c.viderExplications();
-                    c.SolutionPoss = QChar();
-                    if (!mode3)
-                        c.SolutionSure = QChar();
-                    listePossibles(ctx, i, ctx.masques);
-                }
-                // The naked single; a cell showing a value gets its own value
-                // as typed, since that is its candidate text.
-                if (c.Possible.unSeul()) {
-                    const QChar s = c.PossibleDeLaValeur ? c.ValeurSaisie().at(0)
-                                                         : ctx.symboles.symbole(c.Possible.premier());
-                    if (!versSure)
-                        c.SolutionPoss = s;
-                    else if (c.SolutionSure != s) {
-                        c.SolutionSure = s;
-                        ctx.marquer(i);
-                    }
-                }
-                unARemplirLu |= aRemplir(c);
-            }
-            if (VpSuite)
-                ctx.aRemplirPose |= unARemplirLu;
-            if (unARemplirLu) {
-                // Nothing changes the candidates between this loop and the
-                // grid check.
-                controleLu = enPlace;
-                if (enPlace && passes == 2)
-                    finBoucle = passe == 1 ? Contexte::Boucle::PremierePasse : Contexte::Boucle::SecondePasse;
+            if (visiterCases(ctx, e, passe, passes))
                 break;
-            }
             // No empty cell has a deduced symbol now; only the unit checks
             // and the continuation passes below give one some, and none
             // takes one away before the grid check.
             if (!VpSuite)
                 ctx.aRemplirPose = false;
-            bool change = false;
-            for (int j = 1; j <= ctx.n; ++j) {
-                const qint16 u = static_cast<qint16>(j);
-                for (const qint32 code : {Unite::Carre, Unite::Ligne, Unite::Colonne}) {
-                    if (ctx.changee(code, u))
-                        change |= testSerie(ctx, code, u);
-                }
-            }
-            if (change)
-                evaluer(ctx, 1, true);
-            if (ctx.aRemplirPose)
-                break;
-            if (jeu.techniques == TechniquesPermises::Toutes && nxn(ctx))
-                evaluer(ctx, 1, true);
-            if (ctx.aRemplirPose)
+            if (verifierUnitesEtMotifs(ctx))
                 break;
             if (memorisable)
                 garder(ctx);
-            if (!nonProuve)
+            if (!e.nonProuve)
                 break;
         }
-        if (!VpSuite) {
-            // No value nor state has changed since the last reading of what
-            // the cells show.
-            int remplies = 0;
-            if (!controleLu)
-                sansCandidat = unSansCandidat(ctx);
-            if (etatsGardes(ctx, sansCandidat, remplies)) {
-                resultat = resultatControle(ctx, remplies);
-                ctx.boucleTenue = finBoucle;
-                ctx.ecrituresRevues = revus && finBoucle == Contexte::Boucle::PremierePasse;
-            } else {
-                resultat = grilleCheck(ctx);
-            }
-            if (passes == 2)
-                jeu.VgMode = Mode::Jeu;
-        }
+        if (!VpSuite)
+            resultat = conclure(ctx, e, passes);
     });
     return resultat;
 }

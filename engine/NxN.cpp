@@ -333,6 +333,33 @@ void marquerCases(const Places<Ens> &lieux, BrouillonMotifs &b, const Motif &m, 
     }
 }
 
+// What a recorder is told of the pattern (Enregistreur.h).
+template <typename Ens>
+[[gnu::cold, gnu::noinline]] void noter(Contexte &ctx, const Places<Ens> &lieux, const BrouillonMotifs &b,
+                                        const Motif &m)
+{
+    Deduction d;
+    d.technique = TechniqueIndice::Motif;
+    d.unite = {m.base, 0};
+    d.autre = {m.couverture, 0};
+    d.symboles = Candidats::seul(m.symbole);
+    const qint16 *numeros = &b.numeros[static_cast<std::size_t>(m.debut)];
+    d.bases.assign(numeros, numeros + m.nbMembres);
+    d.couvertes.assign(numeros + m.nbMembres, numeros + m.nbMembres + m.nbCouvertes);
+    for (const qint16 u : d.bases) {
+        const qint16 *unite = ctx.geo.unite(m.base, u);
+        pourChaque(lieux.lieux(m.base, m.symbole, u - 1), [&](int rang) { d.cases.push_back(unite[rang]); });
+    }
+    std::sort(d.cases.begin(), d.cases.end());
+    std::sort(d.bases.begin(), d.bases.end());
+    ctx.enregistreur->avant(d);
+}
+
+[[gnu::cold, gnu::noinline]] void finirNote(Contexte &ctx)
+{
+    ctx.enregistreur->apres();
+}
+
 // The symbol leaves every cell of the cover units that shows nothing and is
 // none of the pattern's own.  A cell gets at most one text from one pattern,
 // so the order of the visit does not show.
@@ -340,6 +367,8 @@ template <typename Ens>
 void appliquer(Contexte &ctx, const Places<Ens> &lieux, BrouillonMotifs &b, const Motif &m, bool &change)
 {
     marquerCases(lieux, b, m, 1);
+    if (ctx.enregistreur) [[unlikely]]
+        noter(ctx, lieux, b, m);
     TexteDiffere texte([&] { return texteMotif(ctx, b, m); });
     for (int k = 0; k < m.nbCouvertes; ++k) {
         const qint16 *unite = ctx.geo.unite(m.couverture, b.numeros[static_cast<std::size_t>(m.debut + m.nbMembres + k)]);
@@ -350,6 +379,8 @@ void appliquer(Contexte &ctx, const Places<Ens> &lieux, BrouillonMotifs &b, cons
         }
     }
     marquerCases(lieux, b, m, 0);
+    if (ctx.enregistreur) [[unlikely]]
+        finirNote(ctx);
 }
 
 template <typename Ens>

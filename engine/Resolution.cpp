@@ -87,6 +87,101 @@ void ecrireDeduit(const Symboles &symboles, ClsPos &cellule, QChar c)
         cellule.setValeur(QString(c));
 }
 
+// The evaluations of one deduction, on one view of the board for every
+// cycle: the cells stay the same objects, and each evaluation reads again
+// what they show, exactly as Evaluation does with a view of its own.
+class Deduction
+{
+public:
+    Deduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire)
+        : m_jeu(jeu), m_grille(grille), m_atelier(atelier), m_memoire(memoire)
+    {
+    }
+
+    qint16 evaluer()
+    {
+        if (!m_vue && !m_sansVue) {
+            // Evaluation's own trap: a board the view refuses gives the
+            // same report, and the result 0, the first time; later cycles
+            // go through Evaluation.
+            piege(m_jeu.dialogues, u"FRMSudoku.Evaluation"_s, [&] { m_vue.emplace(m_jeu, m_grille, m_atelier); });
+            if (!m_vue) {
+                m_sansVue = true;
+                return 0;
+            }
+        }
+        if (m_sansVue)
+            return Evaluation(m_jeu, m_grille, 2, false, m_atelier, m_memoire);
+        m_vue->memoire = m_memoire;
+        // The view read the board when made, as Evaluation's own view does,
+        // and follows every value written since: the evaluation need not
+        // read it again.
+        m_vue->montreNeuf = true;
+        return moteur::evaluer(*m_vue, 2, false);
+    }
+
+    // The cells that may need a write after the last evaluation, in Index
+    // order, into `liste`; their number.
+    int lister(qint16 *liste, qsizetype nn) const
+    {
+        int nb = 0;
+        // Found without a branch on their fields: which cells need a write
+        // follows no pattern a processor could predict.
+        const auto lister = [&](const ClsPos &c, qsizetype i) {
+            // Most cells hold their deduced symbol already, or have none.
+            // With a sure symbol, a value of that one character needs no
+            // write; without one, only an empty value (whose single
+            // character is null) may receive the possible symbol.  The
+            // character that needs no write is chosen, then compared.
+            const char16_t v = c.seulCaractere().unicode();
+            const char16_t sure = c.SolutionSure.unicode();
+            const char16_t poss = c.SolutionPoss.unicode();
+            const char16_t sansSure = __builtin_expect_with_probability(v != 0, true, 0.5) ? v : poss;
+            const char16_t attendu = __builtin_expect_with_probability(sure != 0, true, 0.5) ? sure : sansSure;
+            liste[nb] = static_cast<qint16>(i);
+            nb += v != attendu;
+        };
+        if (m_vue && m_vue->ecrituresRevues) {
+            // Only the cells the evaluation visited again may need one.
+            ClsPos *const *cellules = m_vue->cases.data();
+            moteur::Contexte::pourLesCases(m_vue->revusBits, [&](int i) { lister(*cellules[i], i); });
+        } else if (m_vue) {
+            // The view holds every cell.
+            ClsPos *const *cellules = m_vue->cases.data();
+            for (qsizetype i = 1; i <= nn; ++i)
+                lister(*cellules[i], i);
+        } else {
+            const std::shared_ptr<ClsPos> *cases = m_grille.data();
+            for (qsizetype i = 1; i <= nn; ++i) {
+                // A board the view refused may lack a cell (the evaluation
+                // reported it): nothing is written there.
+                if (cases[i])
+                    lister(*cases[i], i);
+            }
+        }
+        return nb;
+    }
+
+    void ecrire(ClsPos &c, QChar v)
+    {
+        const EtatCase etat = c.Etat;
+        const int position = c.positionValeur();
+        ecrireDeduit(m_jeu.symboles, c, v);
+        if (m_vue)
+            m_vue->suivreEcriture(c.Index, etat, position);
+    }
+
+private:
+    EtatJeu &m_jeu;
+    Grille &m_grille;
+    AtelierMoteur &m_atelier;
+    MemoirePasse1 *m_memoire;
+    std::optional<moteur::Contexte> m_vue;
+    bool m_sansVue = false;
+};
+
+// Evaluates, then writes every deduced symbol into its cell, until an
+// evaluation gives nothing new to write or finds the board impossible.
 qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire,
                             const qint16 *evaluee)
 {
@@ -95,94 +190,25 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier
         const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
         if (qsizetype(grille.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
-        // One view of the board for every cycle: the cells stay the same
-        // objects, and each evaluation reads again what they show, exactly
-        // as Evaluation does with a view of its own.
-        std::optional<moteur::Contexte> vue;
-        bool sansVue = false;
+        Deduction deduction(jeu, grille, atelier, memoire);
         std::vector<qint16> aEcrire(static_cast<std::size_t>(nn) + 1);
-        const auto evaluer = [&]() -> qint16 {
-            if (!vue && !sansVue) {
-                // Evaluation's own trap: a board the view refuses gives the
-                // same report, and the result 0, the first time; later
-                // cycles go through Evaluation.
-                piege(jeu.dialogues, u"FRMSudoku.Evaluation"_s, [&] { vue.emplace(jeu, grille, atelier); });
-                if (!vue) {
-                    sansVue = true;
-                    return 0;
-                }
-            }
-            if (sansVue)
-                return Evaluation(jeu, grille, 2, false, atelier, memoire);
-            vue->memoire = memoire;
-            // The view read the board when made, as Evaluation's own view
-            // does, and follows every value written since: the evaluation
-            // need not read it again.
-            vue->montreNeuf = true;
-            return moteur::evaluer(*vue, 2, false);
-        };
-        const auto ecrire = [&](ClsPos &c, QChar v) {
-            const EtatCase etat = c.Etat;
-            const int position = c.positionValeur();
-            ecrireDeduit(jeu.symboles, c, v);
-            if (vue)
-                vue->suivreEcriture(c.Index, etat, position);
-        };
         for (bool premier = true;; premier = false) {
-            if (premier && evaluee)
-                resultat = *evaluee;
-            else
-                resultat = evaluer();
+            resultat = premier && evaluee ? *evaluee : deduction.evaluer();
             if (resultat == -1)
                 return;
             bool ecrit = false;
-            // The writes change cells, never the board's references.
+            // The writes change cells, never the board's references, and a
+            // write changes its own cell only.
             const std::shared_ptr<ClsPos> *cases = grille.data();
-            // The cells to write, in Index order, found first without a
-            // branch on their fields: which cells need a write follows no
-            // pattern a processor could predict.  A write changes its own
-            // cell only.
-            qint16 *liste = aEcrire.data();
-            int nb = 0;
-            const auto lister = [&](const ClsPos &c, qsizetype i) {
-                // Most cells hold their deduced symbol already, or have none.
-                // With a sure symbol, a value of that one character needs no
-                // write; without one, only an empty value (whose single
-                // character is null) may receive the possible symbol.  The
-                // character that needs no write is chosen, then compared.
-                const char16_t v = c.seulCaractere().unicode();
-                const char16_t sure = c.SolutionSure.unicode();
-                const char16_t poss = c.SolutionPoss.unicode();
-                const char16_t sansSure = __builtin_expect_with_probability(v != 0, true, 0.5) ? v : poss;
-                const char16_t attendu = __builtin_expect_with_probability(sure != 0, true, 0.5) ? sure : sansSure;
-                liste[nb] = static_cast<qint16>(i);
-                nb += v != attendu;
-            };
-            if (vue && vue->ecrituresRevues) {
-                // Only the cells the evaluation visited again may need one.
-                ClsPos *const *cellules = vue->cases.data();
-                moteur::Contexte::pourLesCases(vue->revusBits, [&](int i) { lister(*cellules[i], i); });
-            } else if (vue) {
-                // The view holds every cell.
-                ClsPos *const *cellules = vue->cases.data();
-                for (qsizetype i = 1; i <= nn; ++i)
-                    lister(*cellules[i], i);
-            } else {
-                for (qsizetype i = 1; i <= nn; ++i) {
-                    // A board the view refused may lack a cell (the
-                    // evaluation reported it): nothing is written there.
-                    if (cases[i])
-                        lister(*cases[i], i);
-                }
-            }
+            const int nb = deduction.lister(aEcrire.data(), nn);
             for (int k = 0; k < nb; ++k) {
-                ClsPos &c = *cases[liste[k]];
+                ClsPos &c = *cases[aEcrire[static_cast<std::size_t>(k)]];
                 if (!c.SolutionSure.isNull() && !egalCaractere(c.ValeurSaisie(), c.SolutionSure)) {
                     // Also replaces a wrong or an unproven entry.
-                    ecrire(c, c.SolutionSure);
+                    deduction.ecrire(c, c.SolutionSure);
                     ecrit = true;
                 } else if (c.ValeurSaisie().isEmpty() && !c.SolutionPoss.isNull()) {
-                    ecrire(c, c.SolutionPoss);
+                    deduction.ecrire(c, c.SolutionPoss);
                     ecrit = true;
                 }
             }
@@ -191,6 +217,146 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier
         }
     });
     return resultat;
+}
+
+// The search of one solve on its working board: deduction, then, while
+// suppositions are allowed and the board is not solved, the next attempt of
+// the stack.
+class Recherche
+{
+public:
+    Recherche(EtatJeu &jeu, Grille &travail, AtelierMoteur &atelier, MemoirePasse1 &memoire, SuiviResolution *suivi)
+        : m_jeu(jeu), m_travail(travail), m_atelier(atelier), m_memoire(memoire), m_suivi(suivi)
+    {
+    }
+
+    // With `evaluee`, the board stands as a two-pass evaluation with the
+    // memory left it, and *evaluee is that evaluation's result.
+    void mener(bool VpGuess, const qint16 *evaluee);
+
+    qint16 resultat = 0;
+    qint64 retours = 0;
+    bool interrompu = false;
+    PileSuppositions pile = nouvellePile();
+
+private:
+    enum class Suite { Poursuivre, Recommencer, Finir };
+    Suite sansCellule();
+    void publier() const;
+    void supposer(bool baseAFaire);
+
+    EtatJeu &m_jeu;
+    Grille &m_travail;
+    AtelierMoteur &m_atelier;
+    MemoirePasse1 &m_memoire;
+    SuiviResolution *m_suivi;
+    Grille m_base;
+    bool m_sansSupposition = false;
+    bool m_rejoue = false;
+};
+
+void Recherche::mener(bool VpGuess, const qint16 *evaluee)
+{
+    if (donneesRepetees(m_travail, m_jeu.VmN)) {
+        resultat = -1;
+        return;
+    }
+    for (const qint16 *premiereEvaluation = evaluee;; premiereEvaluation = nullptr) {
+        resultat = resoudreParDeduction(m_jeu, m_travail, m_atelier, &m_memoire, premiereEvaluation);
+        const bool baseAFaire = m_base.empty();
+        if (baseAFaire && !grilleComplete(m_jeu, m_travail)) {
+            // The copy reports what is wrong with the board, here as always.
+            m_base = Grille(m_travail.size());
+            GrilleCopy(m_jeu, m_travail, m_base);
+        }
+        if (m_sansSupposition && resultat > 0) {
+            const Suite suite = sansCellule();
+            if (suite == Suite::Recommencer)
+                continue;
+            if (suite == Suite::Finir)
+                break;
+        }
+        const bool arret = GuessResult(m_jeu, m_travail, resultat, pile, &retours);
+        publier();
+        if (arret)
+            break;
+        if (VpGuess && resultat != 0 && m_suivi && m_suivi->arretDemande()) {
+            interrompu = true;
+            break;
+        }
+        if (VpGuess)
+            supposer(baseAFaire);
+        if (!VpGuess || resultat == 0)
+            break;
+    }
+}
+
+// Guess found no cell after the top level's cell and the stack has not
+// changed since: every later attempt would rebuild this same board for ever.
+// A board that repeats a value in a unit refutes the suppositions standing;
+// else the search goes on with the cells before that one; with none left,
+// the solve ends unsolved.
+Recherche::Suite Recherche::sansCellule()
+{
+    if (valeurRepetee(m_travail)) {
+        resultat = -1;
+        return Suite::Poursuivre;
+    }
+    if (supposerDepuisLeDebut(m_jeu, m_travail, pile)) {
+        m_sansSupposition = false;
+        m_rejoue = false;
+        return Suite::Recommencer;
+    }
+    return Suite::Finir;
+}
+
+void Recherche::publier() const
+{
+    if (!m_suivi)
+        return;
+    m_suivi->suppositions.store(nombreSuppositions(pile), std::memory_order_relaxed);
+    m_suivi->erreurs.store(nombreErreurs(pile), std::memory_order_relaxed);
+    m_suivi->retoursArriere.store(retours, std::memory_order_relaxed);
+}
+
+void Recherche::supposer(bool baseAFaire)
+{
+    if (baseAFaire && m_base.empty()) {
+        // The base holds the very cells of this board instead of copies of
+        // them: nothing changed the board since the deduction, and the first
+        // Guess replaces every one of its cells with a new copy (a cell both
+        // boards hold is never overwritten), so from then on the base's cells
+        // are only read.  Each attempt copies them, numbering and game
+        // included, as it would copy their copies.
+        m_base = m_travail;
+    }
+    m_rejoue = m_rejoue && resultat > 0;
+    m_sansSupposition = !Guess(m_jeu, m_travail, m_base, pile, m_rejoue, m_atelier, &m_memoire);
+}
+
+// The board and the messages of a solve that ran to its end on the game's
+// board.
+void annoncer(EtatJeu &jeu, ResultatJeuAuto &bilan, Grille &travail)
+{
+    // Without a supposition the solve worked on the board's own references:
+    // they are there already.
+    if (jeu.VmGrille != travail)
+        jeu.VmGrille = travail;
+    if (bilan.retoursArriere > 0)
+        jeu.dialogues.message(messageRetourArriere(bilan.retoursArriere));
+    if (bilan.resultat == 0) {
+        jeu.VmResolu = true;
+        bilan.message = messageResolu(bilan.suppositions, bilan.erreurs);
+        jeu.dialogues.message(bilan.message);
+        // The last use of the working board.
+        jeu.VmSolution = std::move(travail);
+    } else if (bilan.resultat == -1) {
+        bilan.message = u"Insoluble (état initial incorrect)"_s;
+        jeu.dialogues.message(bilan.message);
+    } else {
+        bilan.message = u"Non résolu"_s;
+        jeu.dialogues.message(bilan.message);
+    }
 }
 
 // JeuAuto; with `evaluee`, the board stands as a two-pass evaluation with
@@ -211,8 +377,6 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             return;
         }
 
-        Grille base;
-        PileSuppositions pile = nouvellePile();
         Grille travail;
         if (jeu.VgVoirSolution) {
             jeu.VmSolution = Grille(jeu.VmGrille.size());
@@ -221,16 +385,8 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
         } else {
             travail = jeu.VmGrille;
         }
-
-        qint16 resultat = 0;
-        bool sansSupposition = false;
-        bool rejoue = false;
-        qint64 retours = 0;
-        bool interrompu = false;
         MemoirePasse1 memoireLocale;
         MemoirePasse1 &memoire = memoireDonnee ? *memoireDonnee : memoireLocale;
-        // A copy into VmSolution has every field of the evaluated board.
-        const qint16 *premiereEvaluation = evaluee;
         // A solve that may be stopped keeps the board as it was, to put it
         // back: deduction writes into the board's own cells.
         Grille avant;
@@ -238,114 +394,32 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             avant = Grille(travail.size());
             GrilleCopy(jeu, travail, avant);
         }
-        const bool repetee = donneesRepetees(travail, jeu.VmN);
-        if (repetee)
-            resultat = -1;
-        while (!repetee) {
-            resultat = resoudreParDeduction(jeu, travail, atelier, &memoire, premiereEvaluation);
-            premiereEvaluation = nullptr;
-            const bool baseAFaire = base.empty();
-            if (baseAFaire && !grilleComplete(jeu, travail)) {
-                // The copy reports what is wrong with the board, here as
-                // always.
-                base = Grille(travail.size());
-                GrilleCopy(jeu, travail, base);
-            }
-            if (sansSupposition && resultat > 0) {
-                // Guess found no cell after the top level's cell and the
-                // stack has not changed since: every later attempt would
-                // rebuild this same board for ever.  A board that repeats a
-                // value in a unit refutes the suppositions standing; else
-                // the search goes on with the cells before that one; with
-                // none left, the solve ends unsolved.
-                if (valeurRepetee(travail)) {
-                    resultat = -1;
-                } else if (supposerDepuisLeDebut(jeu, travail, pile)) {
-                    sansSupposition = false;
-                    rejoue = false;
-                    continue;
-                } else {
-                    break;
-                }
-            }
-            const bool arret = GuessResult(jeu, travail, resultat, pile, &retours);
-            if (suivi) {
-                suivi->suppositions.store(nombreSuppositions(pile), std::memory_order_relaxed);
-                suivi->erreurs.store(nombreErreurs(pile), std::memory_order_relaxed);
-                suivi->retoursArriere.store(retours, std::memory_order_relaxed);
-            }
-            if (arret)
-                break;
-            if (VpGuess && resultat != 0 && suivi && suivi->arretDemande()) {
-                interrompu = true;
-                break;
-            }
-            if (VpGuess) {
-                if (baseAFaire && base.empty()) {
-                    // The base holds the very cells of this board instead of
-                    // copies of them: nothing changed the board since the
-                    // deduction, and the first Guess replaces every one of
-                    // its cells with a new copy (a cell both boards hold is
-                    // never overwritten), so from then on the base's cells
-                    // are only read.  Each attempt copies them, numbering
-                    // and game included, as it would copy their copies.
-                    base = travail;
-                }
-                rejoue = rejoue && resultat > 0;
-                sansSupposition = !Guess(jeu, travail, base, pile, rejoue, atelier, &memoire);
-            }
-            if (!VpGuess || resultat == 0)
-                break;
-        }
+        Recherche recherche(jeu, travail, atelier, memoire, suivi);
+        // A copy into VmSolution has every field of the evaluated board.
+        recherche.mener(VpGuess, evaluee);
 
         bilan.calcule = true;
-        bilan.resultat = resultat;
+        bilan.resultat = recherche.resultat;
         // A search may well pass 32,767 suppositions: its counts are wider
         // than the game's other counters.
-        bilan.suppositions = nombreSuppositions(pile);
-        bilan.erreurs = nombreErreurs(pile);
-        bilan.retoursArriere = retours;
+        bilan.suppositions = nombreSuppositions(recherche.pile);
+        bilan.erreurs = nombreErreurs(recherche.pile);
+        bilan.retoursArriere = recherche.retours;
 
-        if (interrompu) {
+        if (recherche.interrompu) {
             bilan.interrompu = true;
             if (!avant.empty())
                 jeu.VmGrille = std::move(avant);
             bilan.message = u"Résolution interrompue"_s;
             jeu.dialogues.message(bilan.message);
-            if (affiche)
-                affiche();
-            return;
-        }
-
-        if (jeu.VgVoirSolution) {
-            if (resultat == 0) {
+        } else if (jeu.VgVoirSolution) {
+            if (bilan.resultat == 0) {
                 jeu.VmResolu = true;
                 jeu.VmSolution = std::move(travail);
             }
             jeu.VgMode = Mode::Jeu;
-            if (affiche)
-                affiche();
-            return;
-        }
-
-        // Without a supposition the solve worked on the board's own
-        // references: they are there already.
-        if (jeu.VmGrille != travail)
-            jeu.VmGrille = travail;
-        if (retours > 0)
-            jeu.dialogues.message(messageRetourArriere(retours));
-        if (resultat == 0) {
-            jeu.VmResolu = true;
-            bilan.message = messageResolu(bilan.suppositions, bilan.erreurs);
-            jeu.dialogues.message(bilan.message);
-            // The last use of the working board.
-            jeu.VmSolution = std::move(travail);
-        } else if (resultat == -1) {
-            bilan.message = u"Insoluble (état initial incorrect)"_s;
-            jeu.dialogues.message(bilan.message);
         } else {
-            bilan.message = u"Non résolu"_s;
-            jeu.dialogues.message(bilan.message);
+            annoncer(jeu, bilan, travail);
         }
         if (affiche)
             affiche();

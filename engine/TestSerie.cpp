@@ -15,10 +15,55 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace moteur {
 
 namespace {
+
+// The plain view for a recorder (Enregistreur.h): the check on it tells
+// every deduction.  The check on the other views has no word of it.
+class UniteGeneraleNotee : public UniteGenerale
+{
+public:
+    using UniteGenerale::UniteGenerale;
+};
+template <typename Vue>
+inline constexpr bool notee = std::is_same_v<Vue, UniteGeneraleNotee>;
+
+// What the recorder is told.
+void noterSingleton(Contexte &ctx, int index, int position, qint32 code)
+{
+    Deduction d;
+    d.technique = TechniqueIndice::SingletonCache;
+    d.unite = {code, ctx.geo.numero(index, code)};
+    d.symboles = Candidats::seul(position);
+    d.cases = {static_cast<qint16>(index)};
+    ctx.enregistreur->avant(d);
+}
+void noterInteraction(Contexte &ctx, qint32 codeTeste, qint16 numeroTeste, qint32 code, qint16 numero,
+                      int position, const int *places, int nbPlaces)
+{
+    Deduction d;
+    d.technique = TechniqueIndice::Interaction;
+    d.unite = {codeTeste, numeroTeste};
+    d.autre = {code, numero};
+    d.symboles = Candidats::seul(position);
+    d.cases.assign(places, places + nbPlaces);
+    ctx.enregistreur->avant(d);
+}
+// A subset of the unit (code, numero): its cells of ranks `rangs`, its symbols.
+void noterSousEnsemble(Contexte &ctx, TechniqueIndice technique, qint32 code, qint16 numero, const Candidats &rangs,
+                       const Candidats &symboles)
+{
+    Deduction d;
+    d.technique = technique;
+    d.unite = {code, numero};
+    d.symboles = symboles;
+    const qint16 *unite = ctx.geo.unite(code, numero);
+    rangs.pourChaque([&](int k) { d.cases.push_back(unite[k]); });
+    ctx.enregistreur->avant(d);
+}
 
 constexpr char16_t Le[] = u"Le ";
 constexpr char16_t LaSequence[] = u"La séquence ";
@@ -205,7 +250,12 @@ bool confiner(Vue &v, int position, const typename Vue::Ensemble &l, qint32 autr
     int places[Candidats::Capacite];
     int nb = 0;
     pourChaque(l, [&](int k) { places[nb++] = v.unite[k]; });
-    return retirerConfine(v.ctx, autre, numero, position, perdent, places, nb, NomUnite{v.code, v.numero});
+    if constexpr (notee<Vue>)
+        noterInteraction(v.ctx, v.code, v.numero, autre, numero, position, places, nb);
+    const bool change = retirerConfine(v.ctx, autre, numero, position, perdent, places, nb, NomUnite{v.code, v.numero});
+    if constexpr (notee<Vue>)
+        v.ctx.enregistreur->apres();
+    return change;
 }
 
 // Step 1: hidden singles and locked candidates, symbol by symbol in the
@@ -221,7 +271,11 @@ typename Vue::Ensemble singletonsEtConfinements(Vue &v, bool &change, bool confi
     pourChaque(actifs, [&](int s) {
         const auto l = v.place(s);
         if (contient(c.seules, s)) {
+            if constexpr (notee<Vue>)
+                noterSingleton(v.ctx, v.unite[premier(l)], s, v.code);
             seuleSolution(v.ctx, v.cellule(premier(l)), s, v.code);
+            if constexpr (notee<Vue>)
+                v.ctx.enregistreur->apres();
             return;
         }
         const qint32 autre = contient(c.confines[Unite::Colonne], s) ? Unite::Colonne
@@ -240,6 +294,8 @@ void cacher(Vue &v, const typename Vue::Ensemble &l, const typename Vue::Ensembl
     using E = typename Vue::Ensemble;
     Contexte &ctx = v.ctx;
     TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, v.code, v.numero, v.unite, sequence, l); });
+    if constexpr (notee<Vue>)
+        noterSousEnsemble(ctx, TechniqueIndice::SousEnsembleCache, v.code, v.numero, l, sequence);
     pourChaque(l, [&](int r) {
         ClsPos &c = v.cellule(r);
         const E possible = lire<E>(c.Possible);
@@ -253,6 +309,8 @@ void cacher(Vue &v, const typename Vue::Ensemble &l, const typename Vue::Ensembl
         if (!c.explicationsSeule())
             expliquer(ctx, c, texteExclusion(ctx, texte.longueur(), retires));
     });
+    if constexpr (notee<Vue>)
+        ctx.enregistreur->apres();
 }
 
 // Step 2: hidden subsets.  A subset is started by a symbol of two places or
@@ -301,6 +359,9 @@ bool sousEnsemblesNus(Vue &v)
         const E subset = avec(apres(egales, k), k);
         TexteTampon texte(ctx, [&] { return ecrireSequence(ctx, v.code, v.numero, v.unite, P, subset); });
         const E perdent = sauf(v.partageant(P), egales);
+        if constexpr (notee<Vue>)
+            if (!vide(perdent))
+                noterSousEnsemble(ctx, TechniqueIndice::SousEnsembleNu, v.code, v.numero, subset, P);
         pourChaque(perdent, [&](int m) {
             const E reste = sauf(v.possible(m), P);
             ClsPos &c = v.cellule(m);
@@ -311,6 +372,9 @@ bool sousEnsemblesNus(Vue &v)
             if (!c.explicationsSeule())
                 expliquer(ctx, c, texte());
         });
+        if constexpr (notee<Vue>)
+            if (!vide(perdent))
+                ctx.enregistreur->apres();
         if (!vide(perdent))
             aVisiter = v.debutsNus();
     }
@@ -354,7 +418,8 @@ bool testSerie(Contexte &ctx, qint32 code, qint16 numero)
             change = verifier<UniteMot64>(ctx, code, numero);
             break;
         default:
-            change = verifier<UniteGenerale>(ctx, code, numero);
+            change = ctx.enregistreur ? verifier<UniteGeneraleNotee>(ctx, code, numero)
+                                      : verifier<UniteGenerale>(ctx, code, numero);
         }
     });
     return change;

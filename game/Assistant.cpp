@@ -23,8 +23,20 @@ void Jeu::FRMHelp_Option_Click(ModeleAssistant::Option option, bool coche)
 
 void Jeu::BtViewSolution_Appui()
 {
+    // The solve behind the view evaluates as in play and leaves the game in
+    // play: the board goes back to its own mode, so that during grid entry
+    // the next value typed is still a given and the grid can be started.
+    const Mode mode = VgMode;
     VgVoirSolution = true;
     JeuAuto(false, false);
+    if (VgMode != mode) {
+        VgMode = mode;
+        Affiche();
+    }
+    // The givens of a grid being entered still change: its solution is not
+    // kept for the next view, which solves the grid as it then stands.
+    if (mode == Mode::Saisie)
+        VmResolu = false;
 }
 
 void Jeu::BtViewSolution_Relache()

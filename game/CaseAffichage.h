@@ -12,6 +12,16 @@ inline constexpr quint32 Cyan = 0xFF00FFFF;         // empty cell with a possibl
 inline constexpr quint32 Bleu = 0xFF0000FF;         // text of an unproven entry
 inline constexpr quint32 Rouge = 0xFFFF0000;        // text of a wrong entry
 inline constexpr quint32 Notes = 0xFF505050;        // the player's notes
+// What the player asked for, apart from the assistant's colours.
+inline constexpr quint32 FondErreur = 0xFFFFD0D0;   // an entry the check found wrong, its text red
+inline constexpr quint32 SymboleMontre = 0xFFFFF0A8;        // a cell showing the symbol shown everywhere
+inline constexpr quint32 SymboleMontreDonnee = 0xFFE0D490;  // the same on a given, a shade darker
+// The drawing of a hint.
+inline constexpr quint32 IndiceUnite = 0xFFDDE6FF;    // a cell of the units where to look, lightly
+inline constexpr quint32 IndicePreuve = 0xFFFFC46B;   // a cell that proves the step
+inline constexpr quint32 IndiceRetrait = 0xFFF2C6EC;  // a cell that loses candidates
+inline constexpr quint32 IndiceCase = 0xFF7FC8FF;     // the cell that the step fills, or the one to try
+inline constexpr quint32 IndiceBarre = 0xFFC00060;    // the candidates it loses, struck out
 }
 
 // What one cell box of the main window shows: the window draws exactly this.
@@ -32,6 +42,10 @@ struct CaseAffichage
     // Notes too many to be drawn readably in the box: a mark in its corner,
     // and the list in the box's tip.
     bool marqueNotes = false;
+    // The candidates that a hint takes away from the cell, struck out on the
+    // places of the notes: place p holds the symbol of position p or a
+    // space.  Empty: none drawn.
+    QString retraits;
     QString bulle;
     int gauche = 0;
     int haut = 0;

@@ -4,6 +4,8 @@
 #include "common/Horloge.h"
 #include "engine/Evaluation.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -66,11 +68,40 @@ void Jeu::TxtCase_GotFocus(qint16 Index)
         return;
     if (VmCase > 0 && static_cast<std::size_t>(VmCase) < TxtCase.size())
         TxtCase[static_cast<std::size_t>(VmCase)].enRelief = false;
+    // Moving on takes the hint's drawing away.
+    const bool effacerIndice = FRMIndice.dessine && Index != VmCase;
+    if (effacerIndice)
+        FRMIndice.dessine = false;
     VmCase = Index;
     // The window selects the box's text, so that a typed symbol replaces it.
     TxtCase[static_cast<std::size_t>(Index)].enRelief = true;
+    const int avant = symboleMontre;
+    symboleMontre = symboleDeLaSelection();
+    if (symboleMontre != avant || effacerIndice) {
+        // The repaint marks the cells again and refreshes the assistant.
+        Affiche();
+        return;
+    }
     if (FRMHelp.visible && static_cast<std::size_t>(VmCase) < VmGrille.size())
         Infos(*VmGrille[static_cast<std::size_t>(VmCase)], false);
+}
+
+int Jeu::symboleDeLaSelection() const
+{
+    const Grille &grille = VgVoirSolution ? VmSolution : VmGrille;
+    if (VmCase < 1 || static_cast<std::size_t>(VmCase) >= grille.size() || !grille[static_cast<std::size_t>(VmCase)])
+        return -1;
+    return std::max(-1, grille[static_cast<std::size_t>(VmCase)]->positionValeur());
+}
+
+bool Jeu::MontrerSymbole(const QString &texte)
+{
+    const int position = symboles.position(texte);
+    if (position < 0 || VgMode == Mode::SansGrille)
+        return false;
+    symboleMontre = position;
+    Affiche();
+    return true;
 }
 
 void Jeu::TxtCase_Change(qint16 Index, const QString &texte)
@@ -107,7 +138,14 @@ void Jeu::ChangeCase(qint16 Index)
             SetMenus();
             return;
         }
+        // The candidates that hints set aside follow from the values shown:
+        // they hold while values are only added.
+        if (!cellule.ValeurSaisie().isEmpty() || texte.isEmpty())
+            FRMIndice.retires.clear();
         etape([&] { entrerValeur(cellule, texte); });
+        // The selected cell shows what was typed into it.
+        if (Index == VmCase)
+            symboleMontre = symboleDeLaSelection();
         Affiche();
         SetMenus();
     });

@@ -97,6 +97,9 @@ std::span<const EntreeMenu> entreesMenus()
         {G::Commande, u"MnuAbout", u"A &propos", {}, nullptr, &Jeu::MnuAbout_Click},
         {G::Separateur, {}, {}, {}},
         {G::Commande, u"MnuAssist", u"&Assistant", {}, &EtatMenus::MnuAssist, &Jeu::MnuAssist_Click},
+        {G::Commande, u"MnuIndice", u"&Indice", u"F2", &EtatMenus::MnuIndice, &Jeu::MnuIndice_Click},
+        {G::Commande, u"MnuVerifier", u"&Vérifier mes saisies", {}, &EtatMenus::MnuVerifier,
+         &Jeu::MnuVerifier_Click},
         {G::Commande, u"MnuSolver", u"&Résoudre", {}, &EtatMenus::MnuSolver, &Jeu::MnuSolver_Click},
         {G::Commande, u"MnuSolveur2", u"Résoudre && &supposer", {}, &EtatMenus::MnuSolveur2,
          &Jeu::MnuSolveur2_Click},
@@ -147,13 +150,15 @@ void Jeu::SetMenus()
         menus.MnuInit = true;
         menus.MnuNouvellePartie = true;
         menus.MnuLoad = true;
+        menus.MnuVerifier = m == Mode::Jeu;
+        menus.MnuIndice = m == Mode::Jeu;
         if (resolutionEnCours()) {
             // The board belongs to the solve until it ends.
             for (bool EtatMenus::*commande :
                  {&EtatMenus::MnuInit, &EtatMenus::MnuNouvellePartie, &EtatMenus::MnuLoad, &EtatMenus::MnuRecents,
                   &EtatMenus::MnuStart,
                   &EtatMenus::MnuSolver, &EtatMenus::MnuSolveur2, &EtatMenus::MnuRestart, &EtatMenus::MnuReinit,
-                  &EtatMenus::MnuPartie})
+                  &EtatMenus::MnuPartie, &EtatMenus::MnuVerifier, &EtatMenus::MnuIndice})
                 menus.*commande = false;
         }
     });
@@ -187,6 +192,7 @@ void Jeu::JeuReinit(bool VpCertaines)
         if (!VpCertaines)
             for (Candidats &marques : notes)
                 marques.vider();
+        FRMIndice.retires.clear();
         VmPartie = 0;
         JeuStart();
         SetInfos();

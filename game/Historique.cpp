@@ -97,6 +97,8 @@ void Jeu::restaurer(const EtatPlateau &etat)
     }
     notes = etat.notes;
     VgMode = etat.mode;
+    oublierReperes();
+    FRMIndice.retires.clear();
     // A board of another timed run (before "&Recommencer" started the
     // stopwatch again, say) was not played in the time shown.
     if (TmrEnabled && etat.debutChrono != VmDebut) {

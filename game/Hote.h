@@ -9,7 +9,7 @@
 class Hote
 {
 public:
-    enum class Fenetre { Principale, Assistant };
+    enum class Fenetre { Principale, Assistant, Indice };
 
     virtual ~Hote() = default;
     // Keeps a window above all others, or takes it back, without moving,

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/ModeleAssistant.h"
+#include "game/ModeleIndice.h"
 #include "game/CaseAffichage.h"
 #include "model/EtatJeu.h"
 #include "game/Hote.h"
@@ -56,6 +57,8 @@ struct EtatMenus
     bool MnuNotesCoche = false;
     bool MnuNotesVoisinesCoche = true;
     bool MnuRecents = true;
+    bool MnuVerifier = true;
+    bool MnuIndice = true;
 };
 
 // One line of the main window's menus, in the order of the window: the
@@ -82,6 +85,20 @@ struct EntreeMenu
 // The main window's menus: the window builds them from this list and enables
 // their commands from the flags it names.
 std::span<const EntreeMenu> entreesMenus();
+
+// What the check of the player's entries found.
+struct VerificationSaisies
+{
+    enum class Resultat {
+        Verifiee,             // compared with the one solution of the givens
+        PlusieursSolutions,   // the givens have several solutions: nothing to compare with
+        SansSolution,         // the givens have none
+        TropGrande,           // a board beyond the solution counter, not solved by deduction
+    };
+    Resultat resultat = Resultat::Verifiee;
+    // The entries that differ from the solution, by Index.
+    std::vector<qint16> erronees;
+};
 
 // A label of the status area.
 struct EtiquetteAffichage
@@ -141,6 +158,17 @@ public:
     // --- The assistant window's model -----------------------------------
     ModeleAssistant FRMHelp;
 
+    // --- The hint panel's model -----------------------------------------
+    ModeleIndice FRMIndice;
+    // "&Indice" (F2) and the panel's "Indice suivant": one step deeper into
+    // the next step, or a new step once the last one was told.
+    void MnuIndice_Click();
+    // "Appliquer": the step's value written as a typed entry would be, or
+    // the candidates it removes set aside for the next step.
+    void BtAppliquer_Click();
+    // The user closed the panel: hidden, its drawing taken away.
+    void FRMIndice_Fermer();
+
     // --- The engine's workspace -------------------------------------------
     // Every evaluation and solve the game runs works in it: the game's own,
     // shared with no other game.
@@ -164,6 +192,14 @@ public:
     // The text of a cell box changed (typed, or written by the display).
     void TxtCase_Change(qint16 Index, const QString &texte);
     void ChangeCase(qint16 Index);
+    // A symbol shown everywhere: every cell that shows it is lightly marked.
+    // Selecting a cell shows the symbol it shows (none for an empty cell),
+    // until the selection moves; Ctrl and the key of a symbol (`texte`)
+    // show that symbol.  False when `texte` is none of the board's symbols:
+    // then nothing changes.
+    bool MontrerSymbole(const QString &texte);
+    // The position of the symbol shown everywhere, -1 for none.
+    int symboleMontre = -1;
 
     // --- Main window and commands ----------------------------------------
     void Form_Load(const QString &ligneCommande);
@@ -185,6 +221,14 @@ public:
     void MnuSolver_Click();
     void MnuSolveur2_Click();
     void MnuScores_Click();
+    // "&Vérifier mes saisies": every entry compared with the solution of the
+    // givens; the wrong ones are drawn until the board changes.  The board
+    // itself does not change.
+    void MnuVerifier_Click();
+    VerificationSaisies verifierSaisies() const;
+    // The entries that the last check found wrong, by Index; emptied by
+    // every change of the board.
+    std::vector<qint16> saisiesErronees;
     // "&Nouvelle partie...": a generated grid of the size and level chosen,
     // in play at once.
     void MnuNouvellePartie_Click();
@@ -231,6 +275,7 @@ public:
     template <typename F> void etape(F &&changement)
     {
         EtatPlateau avant = etatPlateau();
+        oublierReperes();
         changement();
         if (!memePlateau(avant))
             historique.noter(std::move(avant));
@@ -288,6 +333,12 @@ public:
     void BtViewSolution_Relache();
 
 private:
+    // What the check and the hints drew on the board belongs to the board as
+    // it was: a change of the board takes it away.
+    void oublierReperes();
+    int symboleDeLaSelection() const;
+    // Help was used: a timed game is no longer timed, as with the assistant.
+    void aideUtilisee();
     bool memePlateau(const EtatPlateau &etat) const;
     void restaurer(const EtatPlateau &etat);
     void effacerNotesVoisines(const ClsPos &cellule);

@@ -86,8 +86,13 @@ void Jeu::JeuVierge(QString &VpValeurs)
         niveauPartie.clear();
         TxtCase.resize(1);
         Box.resize(1);
-        // Nothing may still refer to the cells of the former board.
+        // Nothing may still refer to the cells of the former board, nor to
+        // its boxes: the highlight of the assistant is gone with them.
         VmCase = 0;
+        FRMHelp.VmCaseInfo = 0;
+        oublierReperes();
+        FRMIndice.retires.clear();
+        symboleMontre = -1;
         VmResolu = false;
         VmSolution.clear();
         construireGrille(*this, VpValeurs);

@@ -2,9 +2,13 @@
 // options ticked by the user, hiding and reopening, and the press-and-hold
 // view of the solution.
 #include "game/Jeu.h"
+#include "game/Collage.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
+#include "engine/CompteurSolutions.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -260,6 +264,146 @@ private Q_SLOTS:
         p.jeu.BtViewSolution_Relache();
         QCOMPARE(p.textes(), debut);
         QVERIFY(p.dialogues.vus.isEmpty());
+    }
+    // A new board forgets the box that the assistant highlighted on the
+    // former one: selecting a cell of the new board highlights that cell
+    // and leaves every other box as the repaint drew it.
+    void nouveauPlateauSansSurlignage_data()
+    {
+        QTest::addColumn<QString>("facon");
+        QTest::newRow("grille vierge de même taille") << u"vierge9"_s;
+        QTest::newRow("grille vierge plus petite") << u"vierge4"_s;
+        QTest::newRow("chargement") << u"chargement"_s;
+        QTest::newRow("collage") << u"collage"_s;
+        QTest::newRow("nouvelle partie") << u"nouvelle"_s;
+    }
+    void nouveauPlateauSansSurlignage()
+    {
+        QFETCH(QString, facon);
+        Partie p(u"123456789"_s);
+        p.debuter({u"53..7...."_s, u"6..195..."_s, u".98....6."_s, u"8...6...3"_s, u"4..8.3..1"_s,
+                   u"7...2...6"_s, u".6....28."_s, u"...419..5"_s, u"....8..79"_s});
+        p.jeu.MnuAssist_Click();
+        p.jeu.TxtCase_GotFocus(3);
+        QCOMPARE(p.jeu.FRMHelp.VmCaseInfo, 3);
+        QCOMPARE(p.boite(3).fond, Couleur::Noir);
+
+        QTemporaryDir dossier;
+        if (facon == u"vierge9"_s) {
+            QString s = u"123456789"_s;
+            p.jeu.JeuVierge(s);
+        } else if (facon == u"vierge4"_s) {
+            QString s = u"1234"_s;
+            p.jeu.JeuVierge(s);
+        } else if (facon == u"chargement"_s) {
+            const QString chemin = dossier.filePath(u"grille.sud"_s);
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("1234\r\n10 0 040 0 010 0 010 0 040 0 010\r\n");
+            f.write(QByteArray(1, '\0'));
+            f.close();
+            p.jeu.JeuLoad(chemin);
+            QCOMPARE(p.jeu.VmFichier, chemin);
+        } else if (facon == u"collage"_s) {
+            p.jeu.JeuColler(lireGrilleCollee(u"1..4..1..1..4..1"_s));
+        } else {
+            p.dialogues.choixNouvellePartie = [](ChoixNouvellePartie &choix) {
+                choix.taille = 0;   // 4×4
+                choix.niveau = 0;
+                return true;
+            };
+            p.jeu.graines.seed(7);
+            p.jeu.JeuNouvellePartie();
+            QCOMPARE(p.jeu.VgMode, Mode::Jeu);
+        }
+        QVERIFY2(p.dialogues.messages().isEmpty(), qPrintable(p.dialogues.messages().join(u" | "_s)));
+        QCOMPARE(p.jeu.FRMHelp.VmCaseInfo, 0);
+        p.jeu.Affiche();
+        const std::vector<CaseAffichage> avant = p.jeu.TxtCase;
+
+        // An empty cell of the new board, other than the one highlighted before.
+        qint16 choisie = 0;
+        for (qint16 i = 1; i <= p.jeu.nbCases() && !choisie; ++i)
+            if (i != 3 && p.cell(i).ValeurSaisie().isEmpty())
+                choisie = i;
+        QVERIFY(choisie > 0);
+        p.jeu.TxtCase_GotFocus(choisie);
+        QCOMPARE(p.jeu.FRMHelp.VmCaseInfo, choisie);
+        for (qint16 i = 1; i <= p.jeu.nbCases(); ++i) {
+            const CaseAffichage &b = p.boite(i);
+            const CaseAffichage &a = avant[static_cast<std::size_t>(i)];
+            if (i == choisie) {
+                QCOMPARE(b.fond, a.couleurTexte);
+                QCOMPARE(b.couleurTexte, a.fond);
+            } else {
+                QVERIFY2(b.fond == a.fond && b.couleurTexte == a.couleurTexte, qPrintable(QString::number(i)));
+            }
+        }
+    }
+
+    // The view of the solution during grid entry leaves the grid in entry:
+    // the next value typed is a given, the grid can be started, and a view
+    // after the givens changed shows the solution of the grid as it stands.
+    void vueEnSaisie()
+    {
+        Partie p(u"1234"_s);
+        const QString grille = u"..3..4....1..1.."_s;
+        for (qint16 i = 1; i <= 16; ++i)
+            if (grille.at(i - 1) != u'.')
+                p.jeu.TxtCase_Change(i, QString(grille.at(i - 1)));
+        QCOMPARE(p.jeu.VgMode, Mode::Saisie);
+        p.jeu.MnuAssist_Click();
+
+        p.jeu.BtViewSolution_Appui();
+        QCOMPARE(p.textes(), u"1234342143122143"_s);
+        QCOMPARE(p.jeu.VgMode, Mode::Saisie);
+        // Shown in the mode of grid entry: the givens stay editable.
+        QVERIFY(!p.boite(3).lectureSeule);
+        p.jeu.BtViewSolution_Relache();
+        QCOMPARE(p.jeu.VgMode, Mode::Saisie);
+        QCOMPARE(p.textes(), grille);
+
+        // One given less: deduction no longer finishes the grid, and the view
+        // says so instead of showing the former solution.
+        p.jeu.TxtCase_Change(3, QString());
+        p.jeu.BtViewSolution_Appui();
+        QVERIFY2(p.textes().contains(u'.'), qPrintable(p.textes()));
+        p.jeu.BtViewSolution_Relache();
+
+        // The next value typed is a given, and the grid can be started.
+        p.jeu.TxtCase_Change(3, u"3"_s);
+        QCOMPARE(p.cell(3).Etat, EtatCase::Donnee);
+        QVERIFY(p.jeu.menus.MnuStart);
+        p.jeu.MnuStart_Click();
+        QCOMPARE(p.jeu.VgMode, Mode::Jeu);
+        QVERIFY(p.jeu.VmResolu);
+        QVERIFY(p.dialogues.vus.isEmpty());
+    }
+
+    // A view after a game won that deduction alone does not solve (its
+    // solution is not kept: the view solves again) leaves it won.
+    void vueApresLaVictoire()
+    {
+        Partie p(u"123456789"_s);
+        const QStringList grille{u"........8"_s, u"..3...4.."_s, u".9..2..6."_s, u"....79..."_s, u"....612.."_s,
+                                 u".6.5.2.7."_s, u"..8...5.."_s, u".1.....2."_s, u"4.5.....3"_s};
+        p.debuter(grille);
+        QVERIFY(!p.jeu.VmResolu);
+        std::vector<int> cases;
+        for (QChar c : grille.join(QString()))
+            cases.push_back(c == u'.' ? -1 : c.digitValue() - 1);
+        std::vector<int> solution;
+        QCOMPARE(CompteurSolutions(9).compter(cases, 2, &solution), 1);
+        for (qint16 i = 1; i <= 81; ++i)
+            if (p.cell(i).ValeurSaisie().isEmpty())
+                p.jeu.TxtCase_Change(i, QString::number(solution[static_cast<std::size_t>(i - 1)] + 1));
+        QCOMPARE(p.jeu.VgMode, Mode::Gagne);
+        p.jeu.MnuAssist_Click();
+        p.jeu.BtViewSolution_Appui();
+        p.jeu.BtViewSolution_Relache();
+        QCOMPARE(p.jeu.VgMode, Mode::Gagne);
+        p.jeu.SetMenus();
+        QVERIFY(!p.jeu.menus.MnuSolver);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
 #include "engine/Evaluation.h"
+#include "engine/Indice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,21 @@ QString premiereGrille(const QString &fichier)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(f.readLine()).trimmed();
+}
+
+// The board of a grid as the console reads it: N² characters of givens, or
+// the game file's form, a symbol (or a space) and a state for each cell.
+void charger(EtatJeu &jeu, const QString &symboles, const QString &grille)
+{
+    construireGrille(jeu, symboles);
+    const int n = jeu.nbCases();
+    const bool formeFichier = grille.size() == 2 * n;
+    for (int i = 1; i <= n; ++i) {
+        const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
+        const bool vide = c == u'.' || c == u' ';
+        const EtatCase etat = formeFichier ? static_cast<EtatCase>(grille.at(2 * i - 1).digitValue()) : EtatCase::Donnee;
+        jeu.VmGrille[i]->Load(vide ? QString() : QString(c), etat);
+    }
 }
 
 } // namespace
@@ -67,15 +83,8 @@ private Q_SLOTS:
 
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
-        construireGrille(jeu, symboles);
+        charger(jeu, symboles, grille);
         const int n = jeu.nbCases();
-        const bool formeFichier = grille.size() == 2 * n;
-        for (int i = 1; i <= n; ++i) {
-            const QChar c = grille.at(formeFichier ? 2 * (i - 1) : i - 1);
-            const bool vide = c == u'.' || c == u' ';
-            const EtatCase etat = formeFichier ? static_cast<EtatCase>(grille.at(2 * i - 1).digitValue()) : EtatCase::Donnee;
-            jeu.VmGrille[i]->Load(vide ? QString() : QString(c), etat);
-        }
         jeu.VgMode = mode;
         const qint16 resultat = Evaluation(jeu, jeu.VmGrille, mode == Mode::Saisie ? 1 : 2, false);
 
@@ -106,6 +115,72 @@ private Q_SLOTS:
     }
 
     // Fixed answers, read from standard input: box 2's hidden single.
+    // The next step as JSON: the same step as the engine gives the window
+    // on the same board, entries counted as placed.
+    void indiceCommeLeMoteur_data()
+    {
+        QTest::addColumn<QString>("symboles");
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<bool>("remplit");
+        QTest::newRow("singleton nu") << u"1234"_s << u"..3..4....1..1.."_s << true;
+        QTest::newRow("interaction puis singleton caché")
+            << u"123456789"_s
+            << u".83.2..9....8.91...293....8...6987...7.....6...674....3....698...2.85....1..3.54."_s << true;
+        QTest::newRow("interaction sans case remplie")
+            << u"123456789"_s
+            << u".83.2..9....8.9123.293....82..6987...7...3.6...674....3....698...2.853...1..3.54."_s << false;
+        QTest::newRow("plus de déduction")
+            << u"123456789"_s
+            << u"........7..4.2.6..8.....31......29...4..9..3...95.6....1......8..6.5.2..7......6."_s << false;
+        // Game-file form: a given, an unproven entry, a wrong one, a proven one.
+        QTest::newRow("saisies") << u"1234"_s << u" 0 032 0 043 0 0 0 011 0 010 0 0"_s << true;
+    }
+    void indiceCommeLeMoteur()
+    {
+        QFETCH(QString, symboles);
+        QFETCH(QString, grille);
+        QFETCH(bool, remplit);
+        const Sortie s = lancerCli({u"indice"_s, u"--symboles"_s, symboles, grille});
+        QCOMPARE(s.erreur, QString());
+        QCOMPARE(s.code, 0);
+        QCOMPARE(s.sortie.count('\n'), 1);
+        const QJsonObject json = QJsonDocument::fromJson(s.sortie).object();
+
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        charger(jeu, symboles, grille);
+        const Indice h = prochaineEtape(jeu, jeu.VmGrille);
+        QCOMPARE(json.value(u"texte"_s).toString(), h.texte);
+        if (!h.trouve) {
+            QCOMPARE(json.keys(), (QStringList{u"technique"_s, u"texte"_s}));
+            QVERIFY(json.value(u"technique"_s).isNull());
+            QVERIFY(!remplit);
+            return;
+        }
+        QCOMPARE(json.keys(), (QStringList{u"case"_s, u"cases"_s, u"retraits"_s, u"symbole"_s, u"technique"_s,
+                                           u"texte"_s, u"titre"_s, u"unites"_s}));
+        QCOMPARE(json.value(u"technique"_s).toString(), nomTechnique(h.technique, h.taille, h.unites));
+        QCOMPARE(json.value(u"titre"_s).toString(), h.titre);
+        QJsonArray unites, cases, retraits;
+        for (const UniteIndice &u : h.unites)
+            unites.append(nomUnite(u));
+        for (const qint16 i : h.cases)
+            cases.append(i);
+        for (const RetraitIndice &r : h.retraits)
+            retraits.append(QJsonObject{{u"case"_s, r.index}, {u"symboles"_s, jeu.symboles.texte(r.symboles)}});
+        QCOMPARE(json.value(u"unites"_s).toArray(), unites);
+        QCOMPARE(json.value(u"cases"_s).toArray(), cases);
+        QCOMPARE(json.value(u"retraits"_s).toArray(), retraits);
+        QCOMPARE(h.caseFinale != 0, remplit);
+        if (remplit) {
+            QCOMPARE(json.value(u"case"_s).toInt(), h.caseFinale);
+            QCOMPARE(json.value(u"symbole"_s).toString(), QString(jeu.symboles.symbole(h.symbole)));
+        } else {
+            QVERIFY(json.value(u"case"_s).isNull());
+            QVERIFY(json.value(u"symbole"_s).isNull());
+        }
+    }
+
     void evaluerEntreeStandard()
     {
         const Sortie s = lancerCli({u"evaluer"_s, u"--symboles=1234"_s, u"-"_s}, "1.........2...1.\r\n");
@@ -190,6 +265,11 @@ private Q_SLOTS:
         QCOMPARE(commande.code, 0);
         QVERIFY(commande.sortie.startsWith("Usage : sudoku-cli evaluer"));
         QVERIFY(commande.sortie.contains("--symboles"));
+        QVERIFY(generale.sortie.contains("indice [--symboles S] GRILLE"));
+        const Sortie indice = lancerCli({u"indice"_s, u"--help"_s});
+        QCOMPARE(indice.code, 0);
+        QVERIFY(indice.sortie.startsWith("Usage : sudoku-cli indice"));
+        QVERIFY(indice.sortie.contains("--fichier"));
     }
 };
 

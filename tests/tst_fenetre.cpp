@@ -1,6 +1,7 @@
 // The main window's wiring: what the user does reaches the game, and the
 // window draws what the game says.
 #include "ui/FRMSudoku.h"
+#include "ui/FRMIndice.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Horloge.h"
 
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -90,7 +92,7 @@ private Q_SLOTS:
                                           u"&Rétablir Ctrl+Y, Ctrl+Shift+Z"_s, u"&Copier la grille Ctrl+C"_s,
                                           u"Co&ller une grille Ctrl+V"_s, u"&Notes Ctrl+M"_s,
                                           u"&Zoom avant Ctrl++"_s, u"Zoom a&rrière Ctrl+-"_s,
-                                          u"&Taille normale Ctrl+0"_s}));
+                                          u"&Taille normale Ctrl+0"_s, u"&Indice F2"_s}));
         QCOMPARE(coches, (QStringList{u"&Notes [ ]"_s, u"Effacer des notes le symbole &placé [x]"_s}));
         QCOMPARE(titres, (QStringList{u"&Jeu"_s, u"&Grille vierge"_s, u"&Nouvelle partie..."_s, u"&Débuter"_s, u"&Recommencer"_s,
                                       u"&Valide uniquement"_s, u"&Partie en cours"_s, u"-"_s, u"&Charger"_s,
@@ -99,7 +101,7 @@ private Q_SLOTS:
                                       u"Co&ller une grille"_s, u"-"_s, u"&Notes"_s,
                                       u"Effacer des notes le symbole &placé"_s, u"&Affichage"_s, u"&Zoom avant"_s,
                                       u"Zoom a&rrière"_s, u"&Taille normale"_s, u"&?"_s, u"A &propos"_s, u"-"_s,
-                                      u"&Assistant"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
+                                      u"&Assistant"_s, u"&Indice"_s, u"&Vérifier mes saisies"_s, u"&Résoudre"_s, u"Résoudre && &supposer"_s, u"-"_s,
                                       u"&Meilleurs scores"_s}));
         for (const QString &nom : {u"MnuInit"_s, u"MnuNouvellePartie"_s, u"MnuLoad"_s, u"MnuQuit"_s, u"MnuAbout"_s})
             QVERIFY(fenetre->commande(nom)->isEnabled());
@@ -161,6 +163,62 @@ private Q_SLOTS:
         QCOMPARE(jeu->VmGrille[2]->ValeurSaisie(), QString());
     }
 
+    // A click on a box that shows a symbol, and Ctrl with the key of a
+    // symbol, reach the game, and the window draws the marked boxes; Ctrl
+    // with the key of a command still runs the command.
+    void symboleMontre()
+    {
+        nouvelleGrille(u"123456789"_s);
+        QTest::keyClick(fenetre->caseTexte(1), '5');
+        QTest::keyClick(fenetre->caseTexte(41), '5');
+        const QString marque = QColor::fromRgba(Couleur::SymboleMontreDonnee).name();
+        QTest::mouseClick(fenetre->caseTexte(81), Qt::LeftButton);
+        QVERIFY(!fenetre->caseTexte(1)->styleSheet().contains(marque));
+        QTest::mouseClick(fenetre->caseTexte(41), Qt::LeftButton);
+        QCOMPARE(jeu->symboleMontre, 4);
+        QVERIFY(fenetre->caseTexte(1)->styleSheet().contains(marque));
+        QTest::keyClick(fenetre->caseTexte(41), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(jeu->symboleMontre, 0);
+        QCOMPARE(fenetre->caseTexte(41)->text(), u"5"_s);
+        QVERIFY(!fenetre->caseTexte(1)->styleSheet().contains(marque));
+        QTest::keyClick(fenetre->caseTexte(41), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(jeu->VmGrille[41]->ValeurSaisie(), QString());
+    }
+
+    // F2 on the board and the panel's buttons reach the game; the panel
+    // shows the model's text and the board its drawing; closing hides it.
+    void indice()
+    {
+        FRMIndice panneau(*jeu);
+        fenetre->setFenetreIndice(&panneau);
+        nouvelleGrille(u"123456789"_s);
+        const QString grille = u"53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"_s;
+        for (qsizetype i = 0; i < grille.size(); ++i)
+            if (grille.at(i) != u'.')
+                jeu->TxtCase_Change(static_cast<qint16>(i + 1), QString(grille.at(i)));
+        fenetre->commande(u"MnuStart"_s)->trigger();
+        fenetre->caseTexte(1)->setFocus();
+        QVERIFY(!panneau.isVisible());
+
+        QTest::keyClick(fenetre->caseTexte(1), Qt::Key_F2);
+        QVERIFY(panneau.isVisible());
+        QCOMPARE(panneau.TxtIndice->toPlainText(), u"Singleton nu dans la boîte 5"_s);
+        QVERIFY(panneau.BtAppliquer->isEnabled());
+        QTest::mouseClick(panneau.BtSuivant, Qt::LeftButton);
+        QVERIFY(fenetre->caseTexte(41)->styleSheet().contains(QColor::fromRgba(Couleur::IndicePreuve).name()));
+        QTest::keyClick(&panneau, Qt::Key_F2);
+        QVERIFY(panneau.TxtIndice->toPlainText().endsWith(u"On y place donc le 5."_s));
+        QVERIFY(fenetre->caseTexte(41)->styleSheet().contains(QColor::fromRgba(Couleur::IndiceCase).name()));
+
+        QTest::mouseClick(panneau.BtAppliquer, Qt::LeftButton);
+        QCOMPARE(fenetre->caseTexte(41)->text(), u"5"_s);
+        QVERIFY(!panneau.BtAppliquer->isEnabled());
+        QTest::mouseClick(panneau.BtFermer, Qt::LeftButton);
+        QVERIFY(!panneau.isVisible());
+        QVERIFY(!jeu->FRMIndice.visible);
+        fenetre->setFenetreIndice(nullptr);
+    }
+
     // The window sees the arrows before the box.
     void fleches()
     {
@@ -186,13 +244,13 @@ private Q_SLOTS:
         // One digit a command, a space a separator, a bar between the menus:
         // Init NouvellePartie Start Restart Reinit Partie, Load Save Recents, Quit | Annuler
         // Retablir, Copier Coller, Notes NotesVoisines | ZoomAvant ZoomArriere
-        // TailleNormale | About, Assist Solver Solveur2, Scores.  No file was
+        // TailleNormale | About, Assist Indice Verifier Solver Solveur2, Scores.  No file was
         // opened yet: no recent file.
-        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 000 0"_s;
-        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 100 0"_s;
-        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 111 1"_s;
-        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 011 1"_s;
-        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 000 1"_s;
+        QTest::newRow("sans grille") << 0 << u"110000 100 1|00 01 01|111|1 00000 0"_s;
+        QTest::newRow("saisie") << 1 << u"111000 110 1|00 11 01|111|1 10000 0"_s;
+        QTest::newRow("partie") << 2 << u"110110 110 1|00 10 11|111|1 11111 1"_s;
+        QTest::newRow("assistant ouvert") << 3 << u"110110 110 1|00 10 11|111|1 01111 1"_s;
+        QTest::newRow("gagnée") << 4 << u"110110 110 1|00 10 11|111|1 00000 1"_s;
     }
     void etatsDesMenus()
     {
@@ -229,7 +287,7 @@ private Q_SLOTS:
                                     u"MnuEdition"_s, u"MnuAnnuler"_s, u"MnuRetablir"_s, u"MnuCopier"_s,
                                     u"MnuColler"_s, u"MnuNotes"_s, u"MnuNotesVoisines"_s, u"MnuAffichage"_s,
                                     u"MnuZoomAvant"_s, u"MnuZoomArriere"_s, u"MnuTailleNormale"_s, u"MnuBase1"_s,
-                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
+                                    u"MnuAbout"_s, u"MnuAssist"_s, u"MnuIndice"_s, u"MnuVerifier"_s, u"MnuSolver"_s, u"MnuSolveur2"_s,
                                     u"MnuScores"_s}));
         QTEST(etats, "attendu");
     }

@@ -1,4 +1,5 @@
 #include "ui/FRMSudoku.h"
+#include "ui/FRMIndice.h"
 
 #include "engine/Resolution.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,9 +52,11 @@ public:
 
     void montrerNotes(const CaseAffichage &c)
     {
-        if (c.notes == m_notes && c.colonnesNotes == m_colonnes && c.marqueNotes == m_marque)
+        if (c.notes == m_notes && c.colonnesNotes == m_colonnes && c.marqueNotes == m_marque
+            && c.retraits == m_retraits)
             return;
         m_notes = c.notes;
+        m_retraits = c.retraits;
         m_colonnes = c.colonnesNotes;
         m_marque = c.marqueNotes;
         update();
@@ -62,7 +66,7 @@ protected:
     void paintEvent(QPaintEvent *e) override
     {
         QLineEdit::paintEvent(e);
-        if (!text().isEmpty() || (m_notes.isEmpty() && !m_marque))
+        if (!text().isEmpty() || (m_notes.isEmpty() && !m_marque && m_retraits.isEmpty()))
             return;
         QPainter peintre(this);
         const QRectF zone = QRectF(rect()).adjusted(2, 2, -2, -2);
@@ -84,12 +88,23 @@ protected:
         police.setBold(false);
         police.setPixelSize(std::max(4, qRound(hauteur)));
         peintre.setFont(police);
-        for (qsizetype p = 0; p < m_notes.size(); ++p) {
-            if (m_notes.at(p) == u' ')
+        const auto place = [&](qsizetype p) {
+            return QRectF(zone.left() + (p % m_colonnes) * largeur, zone.top() + (p / m_colonnes) * hauteur, largeur,
+                          hauteur);
+        };
+        for (qsizetype p = 0; p < m_notes.size(); ++p)
+            if (m_notes.at(p) != u' ')
+                peintre.drawText(place(p), Qt::AlignCenter, QString(m_notes.at(p)));
+        // The candidates that a hint takes away, struck out.
+        peintre.setPen(QPen(QColor::fromRgba(Couleur::IndiceBarre), 1));
+        police.setBold(true);
+        peintre.setFont(police);
+        for (qsizetype p = 0; p < m_retraits.size(); ++p) {
+            if (m_retraits.at(p) == u' ')
                 continue;
-            const QRectF place(zone.left() + (p % m_colonnes) * largeur, zone.top() + (p / m_colonnes) * hauteur,
-                               largeur, hauteur);
-            peintre.drawText(place, Qt::AlignCenter, QString(m_notes.at(p)));
+            const QRectF r = place(p);
+            peintre.drawText(r, Qt::AlignCenter, QString(m_retraits.at(p)));
+            peintre.drawLine(r.bottomLeft() + QPointF(1, -1), r.topRight() + QPointF(-1, 1));
         }
     }
 
@@ -106,6 +121,7 @@ protected:
 
 private:
     QString m_notes;
+    QString m_retraits;
     int m_colonnes = 0;
     bool m_marque = false;
 };
@@ -126,6 +142,20 @@ int etatShift(Qt::KeyboardModifiers m)
 {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0)
            | (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+// The character of a key pressed with Ctrl (and without Alt), whose text is
+// a control character; empty for a key that is no character.
+QString caractereAvecCtrl(const QKeyEvent *touche)
+{
+    const Qt::KeyboardModifiers m = touche->modifiers();
+    if (!m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::AltModifier))
+        return QString();
+    const int k = touche->key();
+    // The keys of characters are their code, capital for letters.
+    if (k <= 0x20 || k > 0xFFFF || !QChar(k).isPrint())
+        return QString();
+    return QString(QChar(k));
 }
 
 QString feuilleDeStyle(const CaseAffichage &c)
@@ -246,6 +276,13 @@ template <typename F> void FRMSudoku::transmettre(F &&f)
 void FRMSudoku::setFenetreAssistant(QWidget *fenetre)
 {
     m_assistant = fenetre;
+}
+
+void FRMSudoku::setFenetreIndice(FRMIndice *fenetre)
+{
+    m_indice = fenetre;
+    if (m_indice)
+        m_indice->actualiser();
 }
 
 QLineEdit *FRMSudoku::caseTexte(qint16 index) const
@@ -406,6 +443,8 @@ void FRMSudoku::dessiner()
         m_tmr->start();
     else if (!m_jeu.TmrEnabled && m_tmr->isActive())
         m_tmr->stop();
+    if (m_indice)
+        m_indice->actualiser();
 }
 
 bool FRMSudoku::eventFilter(QObject *objet, QEvent *evenement)
@@ -425,6 +464,14 @@ bool FRMSudoku::eventFilter(QObject *objet, QEvent *evenement)
             if (const int code = codeTouche(touche->key())) {
                 transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(touche->modifiers())); });
                 return true;
+            }
+            // Ctrl and a symbol shows that symbol everywhere; the box keeps
+            // the other keys with Ctrl.
+            if (const QString c = caractereAvecCtrl(touche); !c.isEmpty()) {
+                bool symbole = false;
+                transmettre([&] { symbole = m_jeu.MontrerSymbole(c); });
+                if (symbole)
+                    return true;
             }
             // Erasing keys go to the game too; an empty box then erases its
             // notes, a box with a value erases it as usual.
@@ -454,6 +501,12 @@ void FRMSudoku::keyPressEvent(QKeyEvent *evenement)
         transmettre([&] { m_jeu.Form_KeyDown(code, etatShift(evenement->modifiers())); });
         return;
     }
+    if (const QString c = caractereAvecCtrl(evenement); !c.isEmpty()) {
+        bool symbole = false;
+        transmettre([&] { symbole = m_jeu.MontrerSymbole(c); });
+        if (symbole)
+            return;
+    }
     QMainWindow::keyPressEvent(evenement);
 }
 
@@ -470,7 +523,9 @@ void FRMSudoku::closeEvent(QCloseEvent *evenement)
 
 void FRMSudoku::AlwaysOnTop(Fenetre fenetre, bool dessus)
 {
-    QWidget *w = fenetre == Fenetre::Principale ? this : m_assistant.data();
+    QWidget *w = fenetre == Fenetre::Principale ? this
+                 : fenetre == Fenetre::Assistant ? m_assistant.data()
+                                                 : static_cast<QWidget *>(m_indice.data());
     if (!w)
         return;
     // setWindowFlags would hide a shown window: change the flags in place.

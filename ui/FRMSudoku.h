@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <vector>
 
+class FRMIndice;
 class QAction;
 class QKeySequence;
 class QFrame;
@@ -27,6 +28,9 @@ public:
     // The assistant window, made by its own folder; AlwaysOnTop(Assistant, …)
     // and the end of the program act on it.
     void setFenetreAssistant(QWidget *fenetre);
+    // The hint panel: AlwaysOnTop(Indice, …) shows it, and every drawing of
+    // the window draws it too.
+    void setFenetreIndice(FRMIndice *fenetre);
 
     // Draws the whole model again: boxes, frames, labels, menus, timer.
     void dessiner();
@@ -82,6 +86,7 @@ private:
     QMenu *m_recents = nullptr;
     QStringList m_textesRecents;   // the commands of m_recents
     QPointer<QWidget> m_assistant;
+    QPointer<FRMIndice> m_indice;
     bool m_fin = false;
     int m_occupe = 0;
 };
