@@ -619,8 +619,3 @@ bool CompteurSolutions::imposee(const std::vector<int> &cases, int cellule, int 
 {
     return m_recherche->imposee(cases, cellule, symbole);
 }
-
-std::int64_t CompteurSolutions::noeuds() const
-{
-    return m_recherche->noeuds;
-}

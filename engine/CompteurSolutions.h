@@ -77,14 +77,12 @@ public:
     // fill the one when they fill the other.
     bool imposee(const std::vector<int> &cases, int cellule, int symbole);
 
-    // The nodes the last search visited (a node: one state whose singles
-    // were placed), for the benchmarks.
-    std::int64_t noeuds() const;
-
+    // The search behind these, in the word width that fits n (in the
+    // source file only).
     struct Recherche;
 
 private:
     int m_n;
     int m_nbCases;
-    std::unique_ptr<Recherche> m_recherche;   // the search in the word width that fits n
+    std::unique_ptr<Recherche> m_recherche;
 };
