@@ -6,12 +6,28 @@
 //
 // Layout: a board of n symbols (n a perfect square, 1 to 64) has n² cells
 // numbered 0..n²-1 row by row; a cell holds a symbol position 0..n-1, or -1
-// when empty.  During the search every cell has its candidates as one 64-bit
-// word (bit p for the symbol at position p); a filled cell keeps the one bit
-// of its symbol.  Each node places the naked singles and the hidden singles of
-// every unit until nothing more follows, then branches on the empty cell with
-// the fewest candidates.
+// when empty.  The search holds two views of the same candidates, each a word
+// of n bits (16, 32 or 64 bits wide, the narrowest that holds n): for each
+// cell the symbols it can take, and for each unit and symbol the places of
+// the unit that can take it.  Removing a candidate updates both, and finds at
+// once the naked single (a cell left with one symbol), the hidden single (a
+// symbol left with one place in a unit) and the contradiction (none left).
+// Each node places those singles until nothing more follows, then branches
+// on the first empty cell (row by row) with the fewest candidates, trying
+// its symbols in their order.  The first node of a count also takes the
+// locked candidates (the places of a symbol in a box that lie on one line:
+// the rest of the line loses it; those of a line in one box: the rest of the
+// box loses it) whenever the singles stall: it costs a look at every unit,
+// repaid at the root, where it cuts the search by half on hard grids, and
+// not deeper.  The random fill keeps to the singles.  The states of the nodes lie on one stack,
+// copied whole from a node to its child, and kept from one search to the
+// next.
+//
+// What a node deduces does not depend on the order in which it deduces it,
+// so the tree of the search, and with it what a budget of nodes cuts and
+// what a random fill draws, is fixed by the rules above alone.
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -25,6 +41,9 @@ class CompteurSolutions
 public:
     // n: the number of symbols, a perfect square from 1 to 64.
     explicit CompteurSolutions(int n);
+    ~CompteurSolutions();
+    CompteurSolutions(CompteurSolutions &&) noexcept;
+    CompteurSolutions &operator=(CompteurSolutions &&) noexcept;
 
     int n() const { return m_n; }
     int nbCases() const { return m_nbCases; }
@@ -38,7 +57,7 @@ public:
     // count is then what was found so far, and abandonne() is true until
     // the next search.
     int compter(const std::vector<int> &cases, int limite, std::int64_t budget);
-    bool abandonne() const { return m_budget < 0; }
+    bool abandonne() const;
 
     // Whether the naked and hidden singles alone fill the grid from `cases`
     // (which then has exactly one solution).
@@ -50,50 +69,20 @@ public:
     // has no solution or when the search has visited `budget` nodes.
     bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget);
 
+    // Whether the givens of `cases` alone place `symbole` in the empty
+    // `cellule`: every other symbol is given in its row, column and box (a
+    // naked single), or in one of these units every other empty cell has
+    // the symbol given in a unit of its own (a hidden single).  The grid
+    // with that given added then has the same solutions, and the singles
+    // fill the one when they fill the other.
+    bool imposee(const std::vector<int> &cases, int cellule, int symbole);
+
+    // The search behind these, in the word width that fits n (in the
+    // source file only).
+    struct Recherche;
+
 private:
-    struct Etat
-    {
-        std::vector<std::uint64_t> candidats;
-        std::vector<std::int8_t> valeurs;
-        int restantes = 0;
-    };
-
-    bool initialiser(Etat &e, const std::vector<int> &cases);
-    bool placer(Etat &e, int cellule, int position);
-    bool propager(Etat &e);
-    int choisirCase(const Etat &e) const;
-    void chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution);
-    bool chercherAuHasard(std::size_t profondeur, std::mt19937_64 &alea, std::int64_t &budget);
-    Etat &etat(std::size_t profondeur);
-
     int m_n;
     int m_nbCases;
-    std::uint64_t m_tous;
-    std::vector<int> m_unites;        // 3n units of n cells: rows, columns, boxes
-    std::vector<int> m_voisins;       // the cells sharing a unit with each cell
-    std::vector<int> m_debutVoisins;  // into m_voisins, n² + 1 entries
-    std::vector<Etat> m_pile;         // one state per depth, kept from one search to the next
-    std::vector<int> m_aPlacer;       // naked singles waiting to be placed
-    std::vector<int> m_unitesDeCase;  // the row, column and box of each cell
-    // The units where a cell lost candidates since their hidden singles were
-    // last looked for: only those can have new ones.
-    std::vector<int> m_sales;
-    std::vector<char> m_estSale;      // by unit
-    void salir(int cellule)
-    {
-        for (int k = 0; k < 3; ++k) {
-            const int u = m_unitesDeCase[static_cast<std::size_t>(3 * cellule + k)];
-            if (!m_estSale[static_cast<std::size_t>(u)]) {
-                m_estSale[static_cast<std::size_t>(u)] = 1;
-                m_sales.push_back(u);
-            }
-        }
-    }
-    void oublierSales()
-    {
-        for (const int u : m_sales)
-            m_estSale[static_cast<std::size_t>(u)] = 0;
-        m_sales.clear();
-    }
-    std::int64_t m_budget = 0;        // nodes left to the search; below 0 once it gave up
+    std::unique_ptr<Recherche> m_recherche;
 };

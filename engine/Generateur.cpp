@@ -46,23 +46,76 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
         grille[static_cast<std::size_t>(i)] = -1;
         if (symetrique)
             grille[static_cast<std::size_t>(miroir)] = -1;
-        // A count that wanders too long proves nothing: the given stays.
-        // Near the minimum, large boards would otherwise take hours.
-        const bool garde = niveau == Niveau::Facile
-                               ? m_compteur.resoluParSingletons(grille)
-                               : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne();
+        // A given that the others place at once (both, with symmetry) can
+        // go: nothing changes, and the search would only find it again, at
+        // more cost.  A count that wanders too long proves nothing: the
+        // given stays.  Near the minimum, large boards would otherwise take
+        // hours.
+        const bool imposee = m_compteur.imposee(grille, i, solution[static_cast<std::size_t>(i)])
+                             && (!symetrique || miroir == i
+                                 || m_compteur.imposee(grille, miroir, solution[static_cast<std::size_t>(miroir)]));
+        const bool garde = imposee
+                           || (niveau == Niveau::Facile ? m_compteur.resoluParSingletons(grille)
+                                                     : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne());
         if (!garde) {
             grille[static_cast<std::size_t>(i)] = solution[static_cast<std::size_t>(i)];
-            grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];
+            // Without symmetry the mirror cell is not part of the try: it
+            // may have lost its given on its own turn, and keeps it lost.
+            if (symetrique)
+                grille[static_cast<std::size_t>(miroir)] = solution[static_cast<std::size_t>(miroir)];
         }
     }
     return grille;
 }
 
+Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau)
+{
+    // Cheap answers first.  The singles fill a grid exactly when the
+    // engine's singles do: it is then Facile.  Deduction with the techniques
+    // asked still stuck: it is harder.  Only a grid between is rated in full.
+    if (niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees))
+        return Note{Niveau::Facile, 0};
+    if (niveau < Niveau::Diabolique && !m_noteur.resolu(donnees, niveau))
+        return Note{Niveau::Diabolique, 0};
+    return m_noteur.noter(donnees);
+}
+
+bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
+                            Note &note, const std::function<bool()> &continuer)
+{
+    // Givens of the solution come back in random order until the grid is
+    // no longer harder: a given more never makes a grid harder, and a
+    // unique solution stays unique.  A given that makes it easier than
+    // asked is taken away again, and the next one is tried: the level asked
+    // often lies between two givens.
+    const int nb = m_compteur.nbCases();
+    std::vector<int> vides;
+    for (int i = 0; i < nb; ++i)
+        if (donnees[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
+            vides.push_back(i);
+    for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
+        if (continuer && !continuer())
+            return false;
+        const std::size_t j = tirer(m_alea, k);
+        const std::size_t i = static_cast<std::size_t>(vides[j]);
+        vides[j] = vides[k - 1];
+        const std::size_t miroir = symetrique ? static_cast<std::size_t>(nb) - 1 - i : i;
+        donnees[i] = pleine[i];
+        donnees[miroir] = pleine[miroir];
+        const Note nouvelle = situer(donnees, niveau);
+        if (nouvelle.niveau >= niveau)
+            note = nouvelle;
+        else {
+            donnees[i] = -1;
+            donnees[miroir] = -1;
+        }
+    }
+    return true;
+}
+
 std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique, const std::function<bool()> &continuer,
                                                  int essaisMax)
 {
-    const int nb = m_compteur.nbCases();
     for (int essai = 1; essaisMax == 0 || essai <= essaisMax; ++essai) {
         const std::optional<std::vector<int>> pleine = grillePleine(continuer);
         if (!pleine)
@@ -70,25 +123,9 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
         std::optional<std::vector<int>> donnees = reduire(*pleine, niveau, symetrique, continuer);
         if (!donnees || (continuer && !continuer()))
             return std::nullopt;
-        Note note = m_noteur.noter(*donnees);
-        // A grid harder than asked gets givens of its solution back, in
-        // random order, until it is no longer harder: a given more never
-        // makes a grid harder, and a unique solution stays unique.
-        std::vector<int> vides;
-        for (int i = 0; i < nb; ++i)
-            if ((*donnees)[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
-                vides.push_back(i);
-        for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
-            if (continuer && !continuer())
-                return std::nullopt;
-            const std::size_t j = tirer(m_alea, k);
-            const int i = vides[j];
-            vides[j] = vides[k - 1];
-            (*donnees)[static_cast<std::size_t>(i)] = (*pleine)[static_cast<std::size_t>(i)];
-            if (symetrique)
-                (*donnees)[static_cast<std::size_t>(nb - 1 - i)] = (*pleine)[static_cast<std::size_t>(nb - 1 - i)];
-            note = m_noteur.noter(*donnees);
-        }
+        Note note = situer(*donnees, niveau);
+        if (note.niveau > niveau && !rapprocher(*donnees, *pleine, niveau, symetrique, note, continuer))
+            return std::nullopt;
         if (note.niveau == niveau)
             return GrilleGeneree{*donnees, *pleine, note, essai};
     }

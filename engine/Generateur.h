@@ -10,7 +10,10 @@
 // counter's propagation, which places the same cells as the engine's naked
 // and hidden singles), so that nearly every try reaches the level; for the
 // other levels it goes on as long as the solution stays unique, and a grid
-// that comes out harder than asked gets givens back until it is not.
+// that comes out harder than asked gets givens back until it is not; a given
+// that would make it easier than asked is left out and the next one tried.
+// Only the grids that the singles do not fill and that deduction with the
+// techniques asked does fill are rated in full.
 #include "engine/CompteurSolutions.h"
 #include "engine/Notation.h"
 
@@ -48,6 +51,15 @@ public:
     std::optional<std::vector<int>> grillePleine(const std::function<bool()> &continuer);
 
 private:
+    // The note of `donnees` as far as `niveau` needs it: exact when the grid
+    // is of `niveau`; otherwise only its side, Facile for an easier grid and
+    // Diabolique for a harder one.
+    Note situer(const std::vector<int> &donnees, Niveau niveau);
+    // One walk from `donnees`, harder than `niveau`, back towards it; false
+    // when `continuer` stopped it.  `note` follows the grid.
+    bool rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
+                    Note &note, const std::function<bool()> &continuer);
+
     CompteurSolutions m_compteur;
     Noteur m_noteur;
     std::mt19937_64 m_alea;

@@ -55,6 +55,11 @@ int Noteur::resteApres(const std::vector<int> &cases, int techniques)
     return JeuSolve(jeu, jeu.VmGrille, m_atelier);
 }
 
+bool Noteur::resolu(const std::vector<int> &cases, Niveau niveau)
+{
+    return resteApres(cases, static_cast<int>(niveau)) == 0;
+}
+
 Note Noteur::noter(const std::vector<int> &cases)
 {
     int vides = 0;

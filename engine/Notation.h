@@ -45,6 +45,9 @@ public:
     // grid without a solution or with several is Diabolique: deduction alone
     // does not finish it.
     Note noter(const std::vector<int> &cases);
+    // Whether deduction alone with the techniques of `niveau` solves the
+    // grid: one solve, where noter() may need three.
+    bool resolu(const std::vector<int> &cases, Niveau niveau);
 
 private:
     // The cells deduction leaves with the engine restricted to `techniques`:

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <numeric>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -210,6 +212,74 @@ private Q_SLOTS:
         QCOMPARE(compteur.resoluParSingletons(c), resolue);
     }
 
+    void imposee_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<int>("cellule");
+        QTest::addColumn<int>("symbole");
+        QTest::addColumn<bool>("attendu");
+        // Row 0 gives 2 and 3, column 0 gives 4: only 1 is left.
+        QTest::newRow("seul candidat") << u".23. .... 4... ...."_s << 0 << 0 << true;
+        QTest::newRow("seul candidat, un autre symbole") << u".23. .... 4... ...."_s << 0 << 3 << false;
+        // In row 0, the 1 of column 1 and the 1 of the top right box leave
+        // 1 the first cell only; without the first, the first two.
+        QTest::newRow("seule place") << u".... ..1. .1.. ...."_s << 0 << 0 << true;
+        QTest::newRow("deux places") << u".... ..1. .... ...."_s << 0 << 0 << false;
+        QTest::newRow("symbole déjà dans l'unité") << u".1.. .... .... ...."_s << 0 << 0 << false;
+        QTest::newRow("9x9 seule place dans le carré")
+            << u"......... ...1..... ......1.. .1....... ......... ......... ..1...... ......... ........."_s
+            << 0 << 0 << true;
+    }
+    void imposee()
+    {
+        QFETCH(QString, grille);
+        QFETCH(int, cellule);
+        QFETCH(int, symbole);
+        QFETCH(bool, attendu);
+        CompteurSolutions compteur(tailleDe(grille.remove(u' ')));
+        QCOMPARE(compteur.imposee(cases(grille), cellule, symbole), attendu);
+    }
+
+    // On the way from a solution to one of the shared grids, a symbol that
+    // imposee() says its cell must take leaves every solution there.
+    void imposeeGardeLesSolutions()
+    {
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const QStringList solutions = lignes(u"9x9/royle17_sample5000.sol.txt"_s, 6);
+        QCOMPARE(solutions.size(), 6);
+        CompteurSolutions compteur(9);
+        std::mt19937_64 alea(3);
+        int imposees = 0, libres = 0;
+        for (const QString &texte : solutions) {
+            std::vector<int> grille = cases(texte);
+            std::vector<int> ordre(81);
+            std::iota(ordre.begin(), ordre.end(), 0);
+            for (std::size_t j = ordre.size(); j > 1; --j)
+                std::swap(ordre[j - 1], ordre[tirer(alea, j)]);
+            for (std::size_t j = 0; j < 60; ++j) {
+                grille[std::size_t(ordre[j])] = -1;
+                if (j < 20 || j % 8 != 0)
+                    continue;
+                const int toutes = compteur.compter(grille, 300);
+                for (std::size_t k = 0; k <= j; ++k) {
+                    const int c = ordre[k];
+                    for (int v = 0; v < 9; ++v) {
+                        if (!compteur.imposee(grille, c, v)) {
+                            ++libres;
+                            continue;
+                        }
+                        ++imposees;
+                        std::vector<int> avec = grille;
+                        avec[std::size_t(c)] = v;
+                        QCOMPARE(compteur.compter(avec, 300), toutes);
+                    }
+                }
+            }
+        }
+        QVERIFY(imposees > 0 && libres > 0);
+    }
+
     void noter_data()
     {
         QTest::addColumn<QString>("grille");
@@ -245,6 +315,66 @@ private Q_SLOTS:
         const Note note = noteur.noter(cases(grille));
         QCOMPARE(int(note.niveau), niveau);
         QCOMPARE(note.nombre, nombre);
+        // One solve with the techniques of a level says whether the grid
+        // is of that level or an easier one.
+        for (const Niveau plafond : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
+            QCOMPARE(noteur.resolu(cases(grille), plafond), niveau <= int(plafond));
+    }
+
+    // The generator takes the counter's singles for the engine's: the one
+    // fills a grid exactly when the other solves it with the singles alone.
+    // Checked on the shared grids, and on the way from their solution to
+    // them, given after given, where the grids go from easy to hard.
+    void singletonsCommeLeMoteur_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("4x4") << u"4x4/solo_trivial"_s;
+        QTest::newRow("9x9 royle17") << u"9x9/royle17_sample5000"_s;
+        QTest::newRow("9x9 magictour") << u"9x9/magictour_top1465"_s;
+        QTest::newRow("9x9 sudoku exchange") << u"9x9/sudoku_exchange_diabolical_sample2000"_s;
+        QTest::newRow("16x16 basic") << u"16x16/solo_basic"_s;
+        QTest::newRow("16x16 intermediate") << u"16x16/solo_intermediate"_s;
+        QTest::newRow("25x25") << u"25x25/solo_basic"_s;
+    }
+    void singletonsCommeLeMoteur()
+    {
+        QFETCH(QString, fichier);
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const int nombre = fichier.startsWith(u"25"_s) ? 4 : 12;
+        const QStringList grilles = lignes(fichier + u".txt"_s, nombre);
+        const QStringList solutions = lignes(fichier + u".sol.txt"_s, nombre);
+        QCOMPARE(grilles.size(), nombre);
+        const int n = tailleDe(grilles.at(0));
+        CompteurSolutions compteur(n);
+        Noteur noteur(Symboles(symbolesDe(n)));
+        int faciles = 0, autres = 0;
+        std::mt19937_64 alea(5);
+        for (int k = 0; k < grilles.size(); ++k) {
+            const std::vector<int> donnees = cases(grilles.at(k));
+            std::vector<int> grille = cases(solutions.at(k));
+            std::vector<int> ordre;
+            for (std::size_t i = 0; i < grille.size(); ++i)
+                if (donnees[i] < 0)
+                    ordre.push_back(int(i));
+            for (std::size_t j = ordre.size(); j > 1; --j)
+                std::swap(ordre[j - 1], ordre[tirer(alea, j)]);
+            // From the solution to the grid, a few steps on the way.
+            const std::size_t pas = std::max<std::size_t>(1, ordre.size() / 12);
+            for (std::size_t j = 0; j <= ordre.size(); ++j) {
+                if (j == ordre.size() || j % pas == 0) {
+                    const bool facile = noteur.noter(grille).niveau == Niveau::Facile;
+                    QCOMPARE(compteur.resoluParSingletons(grille), facile);
+                    ++(facile ? faciles : autres);
+                }
+                if (j < ordre.size())
+                    grille[std::size_t(ordre[j])] = -1;
+            }
+            QCOMPARE(grille, donnees);
+        }
+        QVERIFY(faciles > 0);
+        if (!fichier.contains(u"basic"_s) && !fichier.contains(u"trivial"_s))
+            QVERIFY(autres > 0);
     }
 
     // Solo's grids say which techniques made them: its basic ones need the
@@ -278,8 +408,10 @@ private Q_SLOTS:
         QTest::newRow("4x4 facile") << 4 << int(Niveau::Facile) << false;
         QTest::newRow("9x9 facile symétrique") << 9 << int(Niveau::Facile) << true;
         QTest::newRow("9x9 moyen") << 9 << int(Niveau::Moyen) << false;
+        QTest::newRow("9x9 difficile") << 9 << int(Niveau::Difficile) << false;
         QTest::newRow("9x9 diabolique symétrique") << 9 << int(Niveau::Diabolique) << true;
         QTest::newRow("16x16 facile") << 16 << int(Niveau::Facile) << false;
+        QTest::newRow("16x16 difficile symétrique") << 16 << int(Niveau::Difficile) << true;
         QTest::newRow("25x25 facile symétrique") << 25 << int(Niveau::Facile) << true;
     }
     void generer()
@@ -313,6 +445,43 @@ private Q_SLOTS:
         QVERIFY(g2 && g2->donnees == g->donnees);
         const std::optional<GrilleGeneree> g3 = autre.generer(Niveau(niveau), symetrique);
         QVERIFY(g3 && g3->solution != g->solution);
+    }
+
+    // Without symmetry the reduction goes to the end: no given of a Facile
+    // grid can go without the singles stalling, none of a Diabolique one
+    // without a second solution.  A given put back on a failed try must not
+    // bring back others.
+    void generer_minimale_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("graine");
+        QTest::newRow("9x9 facile") << 9 << int(Niveau::Facile) << 1;
+        QTest::newRow("9x9 facile, autre graine") << 9 << int(Niveau::Facile) << 2;
+        QTest::newRow("9x9 diabolique") << 9 << int(Niveau::Diabolique) << 1;
+        QTest::newRow("9x9 diabolique, autre graine") << 9 << int(Niveau::Diabolique) << 2;
+        QTest::newRow("16x16 facile") << 16 << int(Niveau::Facile) << 1;
+    }
+    void generer_minimale()
+    {
+        QFETCH(int, n);
+        QFETCH(int, niveau);
+        QFETCH(int, graine);
+        Generateur generateur(Symboles(symbolesDe(n)), std::uint64_t(graine));
+        const std::optional<GrilleGeneree> g = generateur.generer(Niveau(niveau), false);
+        QVERIFY(g);
+        CompteurSolutions compteur(n);
+        std::vector<int> grille = g->donnees;
+        for (std::size_t i = 0; i < grille.size(); ++i) {
+            if (grille[i] < 0)
+                continue;
+            grille[i] = -1;
+            if (Niveau(niveau) == Niveau::Facile)
+                QVERIFY2(!compteur.resoluParSingletons(grille), qPrintable(u"case %1"_s.arg(i)));
+            else
+                QVERIFY2(compteur.compter(grille, 2) == 2, qPrintable(u"case %1"_s.arg(i)));
+            grille[i] = g->donnees[i];
+        }
     }
 
     // Asked between steps, a false answer ends the generation with nothing.
