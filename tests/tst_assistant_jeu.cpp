@@ -312,7 +312,7 @@ private Q_SLOTS:
                 choix.niveau = 0;
                 return true;
             };
-            p.jeu.graines.seed(7);
+            p.jeu.graines = std::mt19937_64(7);
             p.jeu.JeuNouvellePartie();
             QCOMPARE(p.jeu.VgMode, Mode::Jeu);
         }
