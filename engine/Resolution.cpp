@@ -90,10 +90,10 @@ void ecrireDeduit(const Symboles &symboles, ClsPos &cellule, QChar c)
 // The evaluations of one deduction, on one view of the board for every
 // cycle: the cells stay the same objects, and each evaluation reads again
 // what they show, exactly as Evaluation does with a view of its own.
-class Deduction
+class CyclesDeduction
 {
 public:
-    Deduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire)
+    CyclesDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier, MemoirePasse1 *memoire)
         : m_jeu(jeu), m_grille(grille), m_atelier(atelier), m_memoire(memoire)
     {
     }
@@ -190,7 +190,7 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier
         const qsizetype nn = qsizetype{jeu.VmN} * jeu.VmN;
         if (qsizetype(grille.size()) <= nn)
             throw ErreurExecution::indiceHorsSelection();
-        Deduction deduction(jeu, grille, atelier, memoire);
+        CyclesDeduction deduction(jeu, grille, atelier, memoire);
         std::vector<qint16> aEcrire(static_cast<std::size_t>(nn) + 1);
         for (bool premier = true;; premier = false) {
             resultat = premier && evaluee ? *evaluee : deduction.evaluer();
