@@ -68,31 +68,39 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
     return grille;
 }
 
-Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau)
+Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
 {
     // Cheap answers first.  The singles fill a grid exactly when the
     // engine's singles do: it is then Facile.  Deduction with the techniques
     // asked still stuck: it is harder.  Only a grid between is rated in full.
+    if (deduites)
+        deduites->clear();
     if (niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees))
         return Note{Niveau::Facile, 0};
-    if (niveau < Niveau::Diabolique && !m_noteur.resolu(donnees, niveau))
+    if (niveau < Niveau::Diabolique && !m_noteur.resolu(donnees, niveau, deduites))
         return Note{Niveau::Diabolique, 0};
+    if (deduites)
+        deduites->clear();
     return m_noteur.noter(donnees);
 }
 
 bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
-                            Note &note, const std::function<bool()> &continuer)
+                            Note &note, std::vector<int> &deduites, const std::function<bool()> &continuer)
 {
     // Givens of the solution come back in random order until the grid is
     // no longer harder: a given more never makes a grid harder, and a
     // unique solution stays unique.  A given that makes it easier than
     // asked is taken away again, and the next one is tried: the level asked
-    // often lies between two givens.
+    // often lies between two givens.  A given that deduction already placed
+    // in the grid changes nothing: the techniques only ever find more with
+    // more givens, so they stop where they stopped, and the grid stays as
+    // hard without a solve (most givens tried are of that kind).
     const int nb = m_compteur.nbCases();
     std::vector<int> vides;
     for (int i = 0; i < nb; ++i)
         if (donnees[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
             vides.push_back(i);
+    std::vector<int> essai;
     for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
         if (continuer && !continuer())
             return false;
@@ -102,10 +110,13 @@ bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &p
         const std::size_t miroir = symetrique ? static_cast<std::size_t>(nb) - 1 - i : i;
         donnees[i] = pleine[i];
         donnees[miroir] = pleine[miroir];
-        const Note nouvelle = situer(donnees, niveau);
-        if (nouvelle.niveau >= niveau)
+        if (!deduites.empty() && deduites[i] >= 0 && deduites[miroir] >= 0)
+            continue;
+        const Note nouvelle = situer(donnees, niveau, &essai);
+        if (nouvelle.niveau >= niveau) {
             note = nouvelle;
-        else {
+            deduites.swap(essai);
+        } else {
             donnees[i] = -1;
             donnees[miroir] = -1;
         }
@@ -123,8 +134,9 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
         std::optional<std::vector<int>> donnees = reduire(*pleine, niveau, symetrique, continuer);
         if (!donnees || (continuer && !continuer()))
             return std::nullopt;
-        Note note = situer(*donnees, niveau);
-        if (note.niveau > niveau && !rapprocher(*donnees, *pleine, niveau, symetrique, note, continuer))
+        std::vector<int> deduites;
+        Note note = situer(*donnees, niveau, &deduites);
+        if (note.niveau > niveau && !rapprocher(*donnees, *pleine, niveau, symetrique, note, deduites, continuer))
             return std::nullopt;
         if (note.niveau == niveau)
             return GrilleGeneree{*donnees, *pleine, note, essai};

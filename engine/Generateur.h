@@ -53,12 +53,15 @@ public:
 private:
     // The note of `donnees` as far as `niveau` needs it: exact when the grid
     // is of `niveau`; otherwise only its side, Facile for an easier grid and
-    // Diabolique for a harder one.
-    Note situer(const std::vector<int> &donnees, Niveau niveau);
+    // Diabolique for a harder one.  For a harder grid `deduites`, when
+    // given, receives the grid as deduction with the techniques of `niveau`
+    // leaves it; it is emptied otherwise.
+    Note situer(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites = nullptr);
     // One walk from `donnees`, harder than `niveau`, back towards it; false
-    // when `continuer` stopped it.  `note` follows the grid.
+    // when `continuer` stopped it.  `note` follows the grid, and so does
+    // `deduites` (what situer() gave for it).
     bool rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
-                    Note &note, const std::function<bool()> &continuer);
+                    Note &note, std::vector<int> &deduites, const std::function<bool()> &continuer);
 
     CompteurSolutions m_compteur;
     Noteur m_noteur;

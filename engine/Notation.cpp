@@ -41,7 +41,7 @@ bool niveauDeNom(const QString &nom, Niveau &niveau)
 
 Noteur::Noteur(Symboles symboles) : m_symboles(std::move(symboles)) {}
 
-int Noteur::resteApres(const std::vector<int> &cases, int techniques)
+int Noteur::resteApres(const std::vector<int> &cases, int techniques, std::vector<int> *deduites)
 {
     // A game of its own for each solve, as play starts it.
     DialoguesEnregistres dialogues;
@@ -52,12 +52,18 @@ int Noteur::resteApres(const std::vector<int> &cases, int techniques)
         if (cases[i] >= 0)
             jeu.VmGrille[i + 1]->Load(m_symboles.texteDe(cases[i]), EtatCase::Donnee);
     jeu.VgMode = Mode::Jeu;
-    return JeuSolve(jeu, jeu.VmGrille, m_atelier);
+    const int reste = JeuSolve(jeu, jeu.VmGrille, m_atelier);
+    if (deduites) {
+        deduites->resize(cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            (*deduites)[i] = jeu.VmGrille[i + 1]->positionValeur();
+    }
+    return reste;
 }
 
-bool Noteur::resolu(const std::vector<int> &cases, Niveau niveau)
+bool Noteur::resolu(const std::vector<int> &cases, Niveau niveau, std::vector<int> *deduites)
 {
-    return resteApres(cases, static_cast<int>(niveau)) == 0;
+    return resteApres(cases, static_cast<int>(niveau), deduites) == 0;
 }
 
 Note Noteur::noter(const std::vector<int> &cases)
