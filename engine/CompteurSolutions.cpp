@@ -21,6 +21,7 @@ struct CompteurSolutions::Recherche
 {
     virtual ~Recherche() = default;
     virtual int compter(const std::vector<int> &cases, int limite, std::int64_t budget, std::vector<int> *solution) = 0;
+    virtual bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget) = 0;
     virtual bool resoluParSingletons(const std::vector<int> &cases) = 0;
     virtual bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget) = 0;
     virtual bool imposee(const std::vector<int> &cases, int cellule, int symbole) = 0;
@@ -49,6 +50,7 @@ public:
 
     int compter(const std::vector<int> &cases, int limite, std::int64_t budgetNoeuds,
                 std::vector<int> *solution) override;
+    bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budgetNoeuds) override;
     bool resoluParSingletons(const std::vector<int> &cases) override;
     bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budgetNoeuds) override;
     bool imposee(const std::vector<int> &cases, int cellule, int symbole) override;
@@ -471,6 +473,21 @@ int RechercheMots<Mot>::compter(const std::vector<int> &cases, int limite, std::
 }
 
 template <class Mot>
+bool RechercheMots<Mot>::autreSolution(const std::vector<int> &cases, int cellule, int symbole,
+                                       std::int64_t budgetNoeuds)
+{
+    noeuds = 0;
+    budget = budgetNoeuds;
+    if (!initialiser(cases))
+        return false;
+    int trouvees = 0;
+    if (!(candidats(0)[cellule] & bit(symbole)) || eliminer(0, cellule, symbole))
+        chercher(0, 1, trouvees, nullptr);
+    m_finFile = 0;
+    return trouvees > 0;
+}
+
+template <class Mot>
 bool RechercheMots<Mot>::resoluParSingletons(const std::vector<int> &cases)
 {
     noeuds = 0;
@@ -603,6 +620,11 @@ int CompteurSolutions::compter(const std::vector<int> &cases, int limite, std::i
 bool CompteurSolutions::abandonne() const
 {
     return m_recherche->abandonne();
+}
+
+bool CompteurSolutions::autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget)
+{
+    return m_recherche->autreSolution(cases, cellule, symbole, budget);
 }
 
 bool CompteurSolutions::resoluParSingletons(const std::vector<int> &cases)

@@ -58,6 +58,11 @@ public:
     // the next search.
     int compter(const std::vector<int> &cases, int limite, std::int64_t budget);
     bool abandonne() const;
+    // Whether `cases` has a solution in which the empty `cellule` does not
+    // hold `symbole`, searched within `budget` nodes (abandonne() then says
+    // whether it gave up).  For a grid known to have a solution with
+    // `symbole` there, it is the question of a count to 2, cheaper to ask.
+    bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget);
 
     // Whether the naked and hidden singles alone fill the grid from `cases`
     // (which then has exactly one solution).

@@ -6,6 +6,8 @@
 namespace {
 // The nodes a proof of uniqueness may take while givens are removed.
 constexpr std::int64_t BudgetUnicite = 2000;
+// The walks back towards the level from one reduced grid that is too hard.
+constexpr int MarchesParGrille = 3;
 }
 
 Generateur::Generateur(const Symboles &symboles, std::uint64_t graine)
@@ -56,7 +58,7 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
                                  || m_compteur.imposee(grille, miroir, solution[static_cast<std::size_t>(miroir)]));
         const bool garde = imposee
                            || (niveau == Niveau::Facile ? m_compteur.resoluParSingletons(grille)
-                                                     : m_compteur.compter(grille, 2, BudgetUnicite) == 1 && !m_compteur.abandonne());
+                                                     : unique(grille, i, symetrique ? miroir : i, solution));
         if (!garde) {
             grille[static_cast<std::size_t>(i)] = solution[static_cast<std::size_t>(i)];
             // Without symmetry the mirror cell is not part of the try: it
@@ -66,6 +68,22 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
         }
     }
     return grille;
+}
+
+bool Generateur::unique(std::vector<int> &grille, int i, int miroir, const std::vector<int> &solution)
+{
+    // The grid keeps the solution it comes from: it has no other when
+    // neither emptied cell can take another symbol in a solution (the
+    // mirror, asked second, with the first cell given back).
+    const std::size_t c = static_cast<std::size_t>(i), m = static_cast<std::size_t>(miroir);
+    if (m_compteur.autreSolution(grille, i, solution[c], BudgetUnicite) || m_compteur.abandonne())
+        return false;
+    if (m == c)
+        return true;
+    grille[c] = solution[c];
+    const bool autre = m_compteur.autreSolution(grille, miroir, solution[m], BudgetUnicite) || m_compteur.abandonne();
+    grille[c] = -1;
+    return !autre;
 }
 
 Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
@@ -135,11 +153,19 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
         if (!donnees || (continuer && !continuer()))
             return std::nullopt;
         std::vector<int> deduites;
-        Note note = situer(*donnees, niveau, &deduites);
-        if (note.niveau > niveau && !rapprocher(*donnees, *pleine, niveau, symetrique, note, deduites, continuer))
-            return std::nullopt;
-        if (note.niveau == niveau)
-            return GrilleGeneree{*donnees, *pleine, note, essai};
+        const Note reduite = situer(*donnees, niveau, &deduites);
+        if (reduite.niveau == niveau)
+            return GrilleGeneree{*donnees, *pleine, reduite, essai};
+        // A walk back that misses the level is tried again in another
+        // order from the same reduced grid: that costs less than a new one.
+        for (int marche = 0; reduite.niveau > niveau && marche < MarchesParGrille; ++marche) {
+            std::vector<int> grille = *donnees, deduitesMarche = deduites;
+            Note note = reduite;
+            if (!rapprocher(grille, *pleine, niveau, symetrique, note, deduitesMarche, continuer))
+                return std::nullopt;
+            if (note.niveau == niveau)
+                return GrilleGeneree{grille, *pleine, note, essai};
+        }
     }
     return std::nullopt;
 }

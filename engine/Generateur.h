@@ -51,6 +51,10 @@ public:
     std::optional<std::vector<int>> grillePleine(const std::function<bool()> &continuer);
 
 private:
+    // Whether `grille`, `solution` with cells `i` and `miroir` emptied (the
+    // same cell without symmetry), still has that solution only: false too
+    // when the search gave up.
+    bool unique(std::vector<int> &grille, int i, int miroir, const std::vector<int> &solution);
     // The note of `donnees` as far as `niveau` needs it: exact when the grid
     // is of `niveau`; otherwise only its side, Facile for an easier grid and
     // Diabolique for a harder one.  For a harder grid `deduites`, when

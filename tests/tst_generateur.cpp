@@ -192,6 +192,56 @@ private Q_SLOTS:
         QVERIFY(exacts > 0);
     }
 
+    // A grid with a solution has another exactly when one of its empty
+    // cells can hold, in some solution, another symbol than in the first.
+    void autreSolution_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("9x9 une solution") << u"9x9/royle17_sample5000.txt"_s;
+        QTest::newRow("9x9 plusieurs") << u"9x9/serg_benchmark_sample2000.txt"_s;
+        QTest::newRow("16x16 une solution") << u"16x16/solo_intermediate.txt"_s;
+    }
+    void autreSolution()
+    {
+        QFETCH(QString, fichier);
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const QStringList grilles = lignes(fichier, 12);
+        QCOMPARE(grilles.size(), 12);
+        const int n = tailleDe(grilles.at(0));
+        CompteurSolutions compteur(n);
+        for (const QString &texte : grilles) {
+            const std::vector<int> c = cases(texte);
+            std::vector<int> premiere;
+            const int solutions = compteur.compter(c, 2, &premiere);
+            QVERIFY(solutions > 0);
+            bool autre = false;
+            for (std::size_t i = 0; i < c.size() && !autre; ++i) {
+                if (c[i] >= 0)
+                    continue;
+                autre = compteur.autreSolution(c, int(i), premiere[i], std::numeric_limits<std::int64_t>::max());
+                QVERIFY(!compteur.abandonne());
+            }
+            QCOMPARE(autre, solutions == 2);
+        }
+    }
+
+    // A search cut by its budget proves nothing, and says so.
+    void autreSolutionAbandonnee()
+    {
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const std::vector<int> c = cases(lignes(u"9x9/forum_hardest_1106.txt"_s, 1).value(0));
+        const std::vector<int> solution = cases(lignes(u"9x9/forum_hardest_1106.sol.txt"_s, 1).value(0));
+        QCOMPARE(c.size(), std::size_t(81));
+        CompteurSolutions compteur(9);
+        const int vide = int(std::find(c.begin(), c.end(), -1) - c.begin());
+        QVERIFY(!compteur.autreSolution(c, vide, solution[std::size_t(vide)], 1));
+        QVERIFY(compteur.abandonne());
+        QVERIFY(!compteur.autreSolution(c, vide, solution[std::size_t(vide)], std::numeric_limits<std::int64_t>::max()));
+        QVERIFY(!compteur.abandonne());
+    }
+
     void singletons_data()
     {
         QTest::addColumn<QString>("grille");
