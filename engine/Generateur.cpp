@@ -90,16 +90,26 @@ Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vec
 {
     // Cheap answers first.  The singles fill a grid exactly when the
     // engine's singles do: it is then Facile.  Deduction with the techniques
-    // asked still stuck: it is harder.  Only a grid between is rated in full.
+    // asked still stuck: it is harder (for Diabolique, that is its note).
+    // A grid that they solve is solved again with those of the level below,
+    // which gives its number as noter() does: the cells that level leaves.
     if (deduites)
         deduites->clear();
     if (niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees))
         return Note{Niveau::Facile, 0};
-    if (niveau < Niveau::Diabolique && !m_noteur.resolu(donnees, niveau, deduites))
+    const int reste = m_noteur.reste(donnees, niveau, niveau < Niveau::Diabolique ? deduites : nullptr);
+    if (niveau == Niveau::Diabolique)
+        return reste == 0 ? Note{Niveau::Facile, 0} : Note{Niveau::Diabolique, std::max(reste, 0)};
+    if (reste != 0)
         return Note{Niveau::Diabolique, 0};
     if (deduites)
         deduites->clear();
-    return m_noteur.noter(donnees);
+    if (niveau == Niveau::Facile)
+        return Note{Niveau::Facile, static_cast<int>(std::count(donnees.begin(), donnees.end(), -1))};
+    const int avant = m_noteur.reste(donnees, static_cast<Niveau>(static_cast<int>(niveau) - 1));
+    if (avant == 0)
+        return Note{Niveau::Facile, 0};
+    return avant < 0 ? Note{Niveau::Diabolique, 0} : Note{niveau, avant};
 }
 
 bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,

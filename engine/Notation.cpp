@@ -41,13 +41,13 @@ bool niveauDeNom(const QString &nom, Niveau &niveau)
 
 Noteur::Noteur(Symboles symboles) : m_symboles(std::move(symboles)) {}
 
-int Noteur::resteApres(const std::vector<int> &cases, int techniques, std::vector<int> *deduites)
+int Noteur::reste(const std::vector<int> &cases, Niveau niveau, std::vector<int> *deduites)
 {
     // A game of its own for each solve, as play starts it.
     DialoguesEnregistres dialogues;
     EtatJeu jeu(dialogues);
     construireGrille(jeu, m_symboles);
-    jeu.techniques = static_cast<TechniquesPermises>(techniques);
+    jeu.techniques = static_cast<TechniquesPermises>(std::min(static_cast<int>(niveau), static_cast<int>(Niveau::Difficile)));
     for (std::size_t i = 0; i < cases.size(); ++i)
         if (cases[i] >= 0)
             jeu.VmGrille[i + 1]->Load(m_symboles.texteDe(cases[i]), EtatCase::Donnee);
@@ -61,11 +61,6 @@ int Noteur::resteApres(const std::vector<int> &cases, int techniques, std::vecto
     return reste;
 }
 
-bool Noteur::resolu(const std::vector<int> &cases, Niveau niveau, std::vector<int> *deduites)
-{
-    return resteApres(cases, static_cast<int>(niveau), deduites) == 0;
-}
-
 Note Noteur::noter(const std::vector<int> &cases)
 {
     int vides = 0;
@@ -73,13 +68,13 @@ Note Noteur::noter(const std::vector<int> &cases)
         vides += c < 0;
     Note note{Niveau::Facile, vides};
     for (const Niveau niveau : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile}) {
-        const int reste = resteApres(cases, static_cast<int>(niveau));
-        if (reste == 0)
+        const int laissees = reste(cases, niveau);
+        if (laissees == 0)
             return note;
         note.niveau = static_cast<Niveau>(static_cast<int>(niveau) + 1);
         // A contradiction leaves no cell to count: the grid has no solution.
-        note.nombre = std::max(reste, 0);
-        if (reste < 0)
+        note.nombre = std::max(laissees, 0);
+        if (laissees < 0)
             break;
     }
     note.niveau = Niveau::Diabolique;

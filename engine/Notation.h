@@ -45,15 +45,16 @@ public:
     // grid without a solution or with several is Diabolique: deduction alone
     // does not finish it.
     Note noter(const std::vector<int> &cases);
-    // Whether deduction alone with the techniques of `niveau` solves the
-    // grid: one solve, where noter() may need three.  `deduites`, when
-    // given, receives the grid as deduction leaves it (-1 empty).
-    bool resolu(const std::vector<int> &cases, Niveau niveau, std::vector<int> *deduites = nullptr);
+    // Whether deduction alone with the techniques of `niveau` (up to
+    // Difficile) solves the grid: one solve, where noter() may need three.
+    bool resolu(const std::vector<int> &cases, Niveau niveau) { return reste(cases, niveau) == 0; }
+    // The cells that deduction alone with the techniques of `niveau` (up to
+    // Difficile) leaves empty: 0 when it solves the grid, -1 on a
+    // contradiction.  `deduites`, when given, receives the grid as deduction
+    // leaves it (-1 empty).
+    int reste(const std::vector<int> &cases, Niveau niveau, std::vector<int> *deduites = nullptr);
 
 private:
-    // The cells deduction leaves with the engine restricted to `techniques`:
-    // 0 when it solves the grid, -1 on a contradiction.
-    int resteApres(const std::vector<int> &cases, int techniques, std::vector<int> *deduites = nullptr);
 
     Symboles m_symboles;
     AtelierMoteur m_atelier;
