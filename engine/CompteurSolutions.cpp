@@ -23,6 +23,9 @@ struct CompteurSolutions::Recherche
     virtual int compter(const std::vector<int> &cases, int limite, std::int64_t budget, std::vector<int> *solution) = 0;
     virtual bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget) = 0;
     virtual bool resoluParSingletons(const std::vector<int> &cases) = 0;
+    virtual bool preparerEssais(const std::vector<int> &cases) = 0;
+    virtual bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2) = 0;
+    virtual void garderEssai() = 0;
     virtual bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget) = 0;
     virtual bool imposee(const std::vector<int> &cases, int cellule, int symbole) = 0;
 
@@ -52,6 +55,9 @@ public:
                 std::vector<int> *solution) override;
     bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budgetNoeuds) override;
     bool resoluParSingletons(const std::vector<int> &cases) override;
+    bool preparerEssais(const std::vector<int> &cases) override;
+    bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2) override;
+    void garderEssai() override;
     bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budgetNoeuds) override;
     bool imposee(const std::vector<int> &cases, int cellule, int symbole) override;
 
@@ -499,6 +505,46 @@ bool RechercheMots<Mot>::resoluParSingletons(const std::vector<int> &cases)
 }
 
 template <class Mot>
+bool RechercheMots<Mot>::preparerEssais(const std::vector<int> &cases)
+{
+    // The grid of the tries is the state at depth 0, the try at depth 1.
+    noeuds = 0;
+    budget = std::numeric_limits<std::int64_t>::max();
+    const bool pret = initialiser(cases) && propager(0);
+    m_finFile = 0;
+    return pret;
+}
+
+template <class Mot>
+bool RechercheMots<Mot>::essaiRemplit(int cellule, int symbole, int cellule2, int symbole2)
+{
+    // The singles of a grid with more givens find all that they found
+    // without them: they go on from there.
+    copier(0);
+    const std::int8_t *const vals = valeurs(1);
+    bool possible = true;
+    for (const auto &[c, v] : {std::pair{cellule, symbole}, std::pair{cellule2, symbole2}}) {
+        if (vals[c] >= 0)
+            possible = vals[c] == v;
+        else
+            possible = (candidats(1)[c] & bit(v)) && placer(1, c, v);
+        if (!possible)
+            break;
+    }
+    possible = possible && propager(1);
+    m_finFile = 0;
+    return possible && m_restantes[1] == 0;
+}
+
+template <class Mot>
+void RechercheMots<Mot>::garderEssai()
+{
+    std::memcpy(candidats(0), candidats(1), m_taille * sizeof(Mot));
+    std::memcpy(valeurs(0), valeurs(1), std::size_t(m_nbCases));
+    m_restantes[0] = m_restantes[1];
+}
+
+template <class Mot>
 bool RechercheMots<Mot>::chercherAuHasard(std::size_t profondeur, std::mt19937_64 &alea)
 {
     if (++noeuds > budget || !propager(profondeur))
@@ -625,6 +671,21 @@ bool CompteurSolutions::abandonne() const
 bool CompteurSolutions::autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget)
 {
     return m_recherche->autreSolution(cases, cellule, symbole, budget);
+}
+
+bool CompteurSolutions::preparerEssais(const std::vector<int> &cases)
+{
+    return m_recherche->preparerEssais(cases);
+}
+
+bool CompteurSolutions::essaiRemplit(int cellule, int symbole, int cellule2, int symbole2)
+{
+    return m_recherche->essaiRemplit(cellule, symbole, cellule2, symbole2);
+}
+
+void CompteurSolutions::garderEssai()
+{
+    m_recherche->garderEssai();
 }
 
 bool CompteurSolutions::resoluParSingletons(const std::vector<int> &cases)

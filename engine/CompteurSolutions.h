@@ -68,6 +68,18 @@ public:
     // (which then has exactly one solution).
     bool resoluParSingletons(const std::vector<int> &cases);
 
+    // Givens tried one after another on a grid, for what the singles do
+    // with them: preparerEssais() runs the singles on `cases` (false on a
+    // contradiction) and keeps what they place; essaiRemplit() tells whether
+    // they fill the grid once `symbole` is given in `cellule` and
+    // `symbole2` in `cellule2` (the same given twice for one), as
+    // resoluParSingletons() on the grid with them would, but from where the
+    // singles had stopped; garderEssai() makes the grid of the last try the
+    // one the next tries start from.  Any other call ends the tries.
+    bool preparerEssais(const std::vector<int> &cases);
+    bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2);
+    void garderEssai();
+
     // Fills the empty cells of `cases` with a solution taken at random:
     // the search tries the candidates of each branching cell in an order
     // drawn from `alea`.  Gives up (false, `cases` unchanged) when the grid

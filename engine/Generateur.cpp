@@ -97,6 +97,13 @@ Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vec
         deduites->clear();
     if (niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees))
         return Note{Niveau::Facile, 0};
+    return situerSansSingletons(donnees, niveau, deduites);
+}
+
+Note Generateur::situerSansSingletons(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
+{
+    if (deduites)
+        deduites->clear();
     const int reste = m_noteur.reste(donnees, niveau, niveau < Niveau::Diabolique ? deduites : nullptr);
     if (niveau == Niveau::Diabolique)
         return reste == 0 ? Note{Niveau::Facile, 0} : Note{Niveau::Diabolique, std::max(reste, 0)};
@@ -128,6 +135,8 @@ bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &p
     for (int i = 0; i < nb; ++i)
         if (donnees[static_cast<std::size_t>(i)] < 0 && (!symetrique || i <= nb - 1 - i))
             vides.push_back(i);
+    // The singles go on from where they stopped on the grid kept.
+    const bool essais = niveau > Niveau::Facile && m_compteur.preparerEssais(donnees);
     std::vector<int> essai;
     for (std::size_t k = vides.size(); note.niveau > niveau && k > 0; --k) {
         if (continuer && !continuer())
@@ -138,12 +147,22 @@ bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &p
         const std::size_t miroir = symetrique ? static_cast<std::size_t>(nb) - 1 - i : i;
         donnees[i] = pleine[i];
         donnees[miroir] = pleine[miroir];
-        if (!deduites.empty() && deduites[i] >= 0 && deduites[miroir] >= 0)
+        const bool remplie = essais && m_compteur.essaiRemplit(int(i), pleine[i], int(miroir), pleine[miroir]);
+        if (!deduites.empty() && deduites[i] >= 0 && deduites[miroir] >= 0) {
+            if (essais)
+                m_compteur.garderEssai();
             continue;
-        const Note nouvelle = situer(donnees, niveau, &essai);
+        }
+        Note nouvelle{Niveau::Facile, 0};
+        if (!essais)
+            nouvelle = situer(donnees, niveau, &essai);
+        else if (!remplie)
+            nouvelle = situerSansSingletons(donnees, niveau, &essai);
         if (nouvelle.niveau >= niveau) {
             note = nouvelle;
             deduites.swap(essai);
+            if (essais)
+                m_compteur.garderEssai();
         } else {
             donnees[i] = -1;
             donnees[miroir] = -1;

@@ -61,6 +61,8 @@ private:
     // given, receives the grid as deduction with the techniques of `niveau`
     // leaves it; it is emptied otherwise.
     Note situer(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites = nullptr);
+    // The same for a grid that the singles are known not to fill.
+    Note situerSansSingletons(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites);
     // One walk from `donnees`, harder than `niveau`, back towards it; false
     // when `continuer` stopped it.  `note` follows the grid, and so does
     // `deduites` (what situer() gave for it).

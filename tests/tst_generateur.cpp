@@ -262,6 +262,44 @@ private Q_SLOTS:
         QCOMPARE(compteur.resoluParSingletons(c), resolue);
     }
 
+    // Givens tried on what the singles had placed: the answer of a grid
+    // solved from scratch, whether the grid grows by the givens tried or not.
+    void essais()
+    {
+        if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
+            QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
+        const QStringList grilles = lignes(u"9x9/magictour_top1465.txt"_s, 8);
+        const QStringList solutions = lignes(u"9x9/magictour_top1465.sol.txt"_s, 8);
+        QCOMPARE(grilles.size(), 8);
+        CompteurSolutions compteur(9), temoin(9);
+        std::mt19937_64 alea(5);
+        int remplies = 0, gardees = 0;
+        for (int k = 0; k < grilles.size(); ++k) {
+            std::vector<int> grille = cases(grilles.at(k));
+            const std::vector<int> solution = cases(solutions.at(k));
+            QVERIFY(compteur.preparerEssais(grille));
+            for (int essai = 0; essai < 40; ++essai) {
+                const int a = int(tirer(alea, 81)), b = essai % 2 ? 80 - a : a;
+                std::vector<int> avec = grille;
+                avec[std::size_t(a)] = solution[std::size_t(a)];
+                avec[std::size_t(b)] = solution[std::size_t(b)];
+                const bool attendu = temoin.resoluParSingletons(avec);
+                QCOMPARE(compteur.essaiRemplit(a, solution[std::size_t(a)], b, solution[std::size_t(b)]), attendu);
+                remplies += attendu;
+                if (!attendu && tirer(alea, 3) == 0) {
+                    compteur.garderEssai();
+                    grille = avec;
+                    ++gardees;
+                }
+            }
+            // A given that the grid contradicts fills nothing.
+            const int vide = int(std::find(grille.begin(), grille.end(), -1) - grille.begin());
+            QVERIFY(!compteur.essaiRemplit(vide, (solution[std::size_t(vide)] + 1) % 9, vide,
+                                           (solution[std::size_t(vide)] + 1) % 9));
+        }
+        QVERIFY(remplies > 0 && gardees > 0);
+    }
+
     void imposee_data()
     {
         QTest::addColumn<QString>("grille");
