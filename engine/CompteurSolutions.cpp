@@ -234,25 +234,32 @@ bool RechercheMots<Mot>::initialiser(const std::vector<int> &cases)
                 attendre(i, std::countr_zero(c));
         }
         cands[i] = c;
-        for (std::size_t k = 0; k < 3; ++k) {
-            Mot *const unite = plcs + m_debuts[base + k];
-            for (Mot m = c; m; m = Mot(m & (m - 1)))
-                unite[std::countr_zero(m)] = Mot(unite[std::countr_zero(m)] | m_bits[base + k]);
+        // Each symbol it can take has this place in its row, column and box.
+        Mot *const ligne = plcs + m_debuts[base], *const colonne = plcs + m_debuts[base + 1],
+                   *const carre = plcs + m_debuts[base + 2];
+        const Mot bitLigne = m_bits[base], bitColonne = m_bits[base + 1], bitCarre = m_bits[base + 2];
+        for (Mot m = c; m; m = Mot(m & (m - 1))) {
+            const int s = std::countr_zero(m);
+            ligne[s] = Mot(ligne[s] | bitLigne);
+            colonne[s] = Mot(colonne[s] | bitColonne);
+            carre[s] = Mot(carre[s] | bitCarre);
         }
     }
-    for (int u = 0; u < 3 * m_n; ++u)
-        for (int s = 0; s < m_n; ++s) {
-            const Mot m = plcs[u * m_n + s];
-            if (!m) {
-                m_finFile = 0;
-                return false;
-            }
-            if (seul(m)) {
-                const int ou = m_cases[std::size_t(u * m_n + std::countr_zero(m))];
-                if (vals[ou] < 0)
-                    attendre(ou, s);
-            }
+    // The places of unit u for symbol s are entry u·n + s.
+    const std::size_t n = std::size_t(m_n), nbPlaces = 3 * std::size_t(m_nbCases);
+    for (std::size_t k = 0; k < nbPlaces; ++k) {
+        const Mot m = plcs[k];
+        if (!seul(m))
+            continue;
+        if (!m) {
+            m_finFile = 0;
+            return false;
         }
+        const std::size_t s = k % n;
+        const int ou = m_cases[k - s + std::size_t(std::countr_zero(m))];
+        if (vals[ou] < 0)
+            attendre(ou, int(s));
+    }
     return true;
 }
 
