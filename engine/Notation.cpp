@@ -43,10 +43,11 @@ Noteur::Noteur(Symboles symboles) : m_symboles(std::move(symboles)) {}
 
 int Noteur::reste(const std::vector<int> &cases, Niveau niveau, std::vector<int> *deduites)
 {
-    // A game of its own for each solve, as play starts it.
+    // A game of its own for each solve, as play starts it; only the cells,
+    // made new again, go from one solve to the next.
     DialoguesEnregistres dialogues;
     EtatJeu jeu(dialogues);
-    construireGrille(jeu, m_symboles);
+    construireGrille(jeu, m_symboles, std::move(m_cases));
     jeu.techniques = static_cast<TechniquesPermises>(std::min(static_cast<int>(niveau), static_cast<int>(Niveau::Difficile)));
     for (std::size_t i = 0; i < cases.size(); ++i)
         if (cases[i] >= 0)
@@ -58,6 +59,7 @@ int Noteur::reste(const std::vector<int> &cases, Niveau niveau, std::vector<int>
         for (std::size_t i = 0; i < cases.size(); ++i)
             (*deduites)[i] = jeu.VmGrille[i + 1]->positionValeur();
     }
+    m_cases = std::move(jeu.VmGrille);
     return reste;
 }
 

@@ -12,6 +12,7 @@
 // Facile, the empty cells of the grid; for Diabolique, the cells that full
 // deduction leaves).  The more cells wait for the level's own techniques,
 // the harder the grid.
+#include "model/ClsPos.h"
 #include "model/Symboles.h"
 #include "engine/AtelierMoteur.h"
 
@@ -58,4 +59,5 @@ private:
 
     Symboles m_symboles;
     AtelierMoteur m_atelier;
+    Grille m_cases;   // the cells of the last solve, for the next one
 };
