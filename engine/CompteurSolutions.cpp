@@ -122,6 +122,7 @@ private:
     std::vector<Mot> m_presents;           // by unit: the symbols of its givens
     std::vector<char> m_aLeSymbole;        // by unit, for imposee()
     std::size_t m_finFile = 0;
+    bool m_bloquerRacine = true;           // the root of a search takes the locked candidates
 };
 
 template <class Mot>
@@ -452,7 +453,7 @@ int RechercheMots<Mot>::choisirCase(std::size_t profondeur)
 template <class Mot>
 void RechercheMots<Mot>::chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution)
 {
-    if (++noeuds > budget || !(profondeur == 0 ? propagerRacine() : propager(profondeur)))
+    if (++noeuds > budget || !(profondeur == 0 && m_bloquerRacine ? propagerRacine() : propager(profondeur)))
         return;
     if (m_restantes[profondeur] == 0) {
         if (++trouvees == 1 && solution) {
@@ -493,9 +494,13 @@ bool RechercheMots<Mot>::autreSolution(const std::vector<int> &cases, int cellul
     budget = budgetNoeuds;
     if (!initialiser(cases))
         return false;
+    // Its root, which already lacks the symbol, gains less from the locked
+    // candidates than they cost.
     int trouvees = 0;
+    m_bloquerRacine = false;
     if (!(candidats(0)[cellule] & bit(symbole)) || eliminer(0, cellule, symbole))
         chercher(0, 1, trouvees, nullptr);
+    m_bloquerRacine = true;
     m_finFile = 0;
     return trouvees > 0;
 }

@@ -19,7 +19,8 @@
 // the rest of the line loses it; those of a line in one box: the rest of the
 // box loses it) whenever the singles stall: it costs a look at every unit,
 // repaid at the root, where it cuts the search by half on hard grids, and
-// not deeper.  The random fill keeps to the singles.  The states of the nodes lie on one stack,
+// not deeper.  The search for another solution than a known one and the
+// random fill keep to the singles.  The states of the nodes lie on one stack,
 // copied whole from a node to its child, and kept from one search to the
 // next.
 //
