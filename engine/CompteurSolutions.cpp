@@ -25,6 +25,7 @@ struct CompteurSolutions::Recherche
     virtual bool resoluParSingletons(const std::vector<int> &cases) = 0;
     virtual bool preparerEssais(const std::vector<int> &cases) = 0;
     virtual bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2) = 0;
+    virtual bool essaiRemplitAvecBlocages() = 0;
     virtual void garderEssai() = 0;
     virtual bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budget) = 0;
     virtual bool imposee(const std::vector<int> &cases, int cellule, int symbole) = 0;
@@ -57,6 +58,7 @@ public:
     bool resoluParSingletons(const std::vector<int> &cases) override;
     bool preparerEssais(const std::vector<int> &cases) override;
     bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2) override;
+    bool essaiRemplitAvecBlocages() override;
     void garderEssai() override;
     bool remplirAuHasard(std::vector<int> &cases, std::mt19937_64 &alea, std::int64_t budgetNoeuds) override;
     bool imposee(const std::vector<int> &cases, int cellule, int symbole) override;
@@ -86,7 +88,7 @@ private:
     bool bloquer(std::size_t profondeur, bool &retire);
     // The first node of a count: the singles, and the locked candidates
     // when the singles stall, until neither finds more.
-    bool propagerRacine();
+    bool propagerRacine(std::size_t profondeur = 0);
     int choisirCase(std::size_t profondeur);
     // A branch whose first placement already meets a contradiction is still
     // a node, as if its singles had found it: the budget then cuts the
@@ -413,15 +415,15 @@ bool RechercheMots<Mot>::bloquer(std::size_t profondeur, bool &retire)
 }
 
 template <class Mot>
-bool RechercheMots<Mot>::propagerRacine()
+bool RechercheMots<Mot>::propagerRacine(std::size_t profondeur)
 {
     for (;;) {
-        if (!propager(0))
+        if (!propager(profondeur))
             return false;
-        if (m_restantes[0] == 0)
+        if (m_restantes[profondeur] == 0)
             return true;
         bool retire = false;
-        if (!bloquer(0, retire)) {
+        if (!bloquer(profondeur, retire)) {
             m_finFile = 0;
             return false;
         }
@@ -546,6 +548,16 @@ bool RechercheMots<Mot>::essaiRemplit(int cellule, int symbole, int cellule2, in
     possible = possible && propager(1);
     m_finFile = 0;
     return possible && m_restantes[1] == 0;
+}
+
+template <class Mot>
+bool RechercheMots<Mot>::essaiRemplitAvecBlocages()
+{
+    // On a copy of the try, which keeps to the singles.
+    copier(1);
+    const bool remplie = propagerRacine(2) && m_restantes[2] == 0;
+    m_finFile = 0;
+    return remplie;
 }
 
 template <class Mot>
@@ -693,6 +705,11 @@ bool CompteurSolutions::preparerEssais(const std::vector<int> &cases)
 bool CompteurSolutions::essaiRemplit(int cellule, int symbole, int cellule2, int symbole2)
 {
     return m_recherche->essaiRemplit(cellule, symbole, cellule2, symbole2);
+}
+
+bool CompteurSolutions::essaiRemplitAvecBlocages()
+{
+    return m_recherche->essaiRemplitAvecBlocages();
 }
 
 void CompteurSolutions::garderEssai()

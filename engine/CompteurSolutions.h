@@ -77,8 +77,12 @@ public:
     // resoluParSingletons() on the grid with them would, but from where the
     // singles had stopped; garderEssai() makes the grid of the last try the
     // one the next tries start from.  Any other call ends the tries.
+    // essaiRemplitAvecBlocages(), after a try that they did not fill,
+    // tells whether the locked candidates with the singles do, and leaves
+    // the try as it was.
     bool preparerEssais(const std::vector<int> &cases);
     bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2);
+    bool essaiRemplitAvecBlocages();
     void garderEssai();
 
     // Fills the empty cells of `cases` with a solution taken at random:

@@ -153,10 +153,12 @@ bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &p
                 m_compteur.garderEssai();
             continue;
         }
+        // The singles with the locked candidates, which filling it makes it
+        // Moyen at most, cost less than a solve.
         Note nouvelle{Niveau::Facile, 0};
         if (!essais)
             nouvelle = situer(donnees, niveau, &essai);
-        else if (!remplie)
+        else if (!remplie && (niveau <= Niveau::Moyen || !m_compteur.essaiRemplitAvecBlocages()))
             nouvelle = situerSansSingletons(donnees, niveau, &essai);
         if (nouvelle.niveau >= niveau) {
             note = nouvelle;

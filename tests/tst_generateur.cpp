@@ -263,7 +263,8 @@ private Q_SLOTS:
     }
 
     // Givens tried on what the singles had placed: the answer of a grid
-    // solved from scratch, whether the grid grows by the givens tried or not.
+    // solved from scratch, whether the grid grows by the givens tried or not;
+    // a try that the locked candidates fill too is left as it was.
     void essais()
     {
         if (!QFileInfo::exists(QStringLiteral(SUDOKU_DONNEES)))
@@ -272,8 +273,9 @@ private Q_SLOTS:
         const QStringList solutions = lignes(u"9x9/magictour_top1465.sol.txt"_s, 8);
         QCOMPARE(grilles.size(), 8);
         CompteurSolutions compteur(9), temoin(9);
+        Noteur noteur(Symboles(symbolesDe(9)));
         std::mt19937_64 alea(5);
-        int remplies = 0, gardees = 0;
+        int remplies = 0, gardees = 0, bloquees = 0;
         for (int k = 0; k < grilles.size(); ++k) {
             std::vector<int> grille = cases(grilles.at(k));
             const std::vector<int> solution = cases(solutions.at(k));
@@ -286,6 +288,12 @@ private Q_SLOTS:
                 const bool attendu = temoin.resoluParSingletons(avec);
                 QCOMPARE(compteur.essaiRemplit(a, solution[std::size_t(a)], b, solution[std::size_t(b)]), attendu);
                 remplies += attendu;
+                // What the locked candidates fill, the engine fills with
+                // the techniques of Moyen.
+                if (!attendu && compteur.essaiRemplitAvecBlocages()) {
+                    QVERIFY(noteur.resolu(avec, Niveau::Moyen));
+                    ++bloquees;
+                }
                 if (!attendu && tirer(alea, 3) == 0) {
                     compteur.garderEssai();
                     grille = avec;
@@ -297,7 +305,7 @@ private Q_SLOTS:
             QVERIFY(!compteur.essaiRemplit(vide, (solution[std::size_t(vide)] + 1) % 9, vide,
                                            (solution[std::size_t(vide)] + 1) % 9));
         }
-        QVERIFY(remplies > 0 && gardees > 0);
+        QVERIFY(remplies > 0 && gardees > 0 && bloquees > 0);
     }
 
     void imposee_data()
