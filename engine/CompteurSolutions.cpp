@@ -272,6 +272,7 @@ bool RechercheMots<Mot>::retirerPlace(std::size_t profondeur, int cellule, int s
     Mot *const plcs = places(profondeur) + symbole;
     const std::int8_t *const vals = valeurs(profondeur);
     const std::size_t base = 3 * std::size_t(cellule);
+#pragma GCC unroll 3
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t debut = m_debuts[base + k];
         Mot &m = plcs[debut];
@@ -319,6 +320,7 @@ bool RechercheMots<Mot>::placer(std::size_t profondeur, int cellule, int symbole
     // without the candidate.
     const Mot *const plcs = places(profondeur) + symbole;
     const std::size_t base = 3 * std::size_t(cellule);
+#pragma GCC unroll 3
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t debut = m_debuts[base + k];
         for (Mot m = Mot(plcs[debut] & ~m_bits[base + k]); m; m = Mot(m & (m - 1))) {
