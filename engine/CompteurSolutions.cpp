@@ -23,6 +23,7 @@ struct CompteurSolutions::Recherche
     virtual int compter(const std::vector<int> &cases, int limite, std::int64_t budget, std::vector<int> *solution) = 0;
     virtual bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget) = 0;
     virtual bool resoluParSingletons(const std::vector<int> &cases) = 0;
+    virtual bool resoluAvecBlocages(const std::vector<int> &cases) = 0;
     virtual bool preparerEssais(const std::vector<int> &cases) = 0;
     virtual bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2) = 0;
     virtual bool essaiRemplitAvecBlocages() = 0;
@@ -56,6 +57,7 @@ public:
                 std::vector<int> *solution) override;
     bool autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budgetNoeuds) override;
     bool resoluParSingletons(const std::vector<int> &cases) override;
+    bool resoluAvecBlocages(const std::vector<int> &cases) override;
     bool preparerEssais(const std::vector<int> &cases) override;
     bool essaiRemplit(int cellule, int symbole, int cellule2, int symbole2) override;
     bool essaiRemplitAvecBlocages() override;
@@ -521,6 +523,19 @@ bool RechercheMots<Mot>::resoluParSingletons(const std::vector<int> &cases)
 }
 
 template <class Mot>
+bool RechercheMots<Mot>::resoluAvecBlocages(const std::vector<int> &cases)
+{
+    noeuds = 0;
+    budget = std::numeric_limits<std::int64_t>::max();
+    if (!initialiser(cases))
+        return false;
+    noeuds = 1;
+    const bool rempli = propagerRacine() && m_restantes[0] == 0;
+    m_finFile = 0;
+    return rempli;
+}
+
+template <class Mot>
 bool RechercheMots<Mot>::preparerEssais(const std::vector<int> &cases)
 {
     // The grid of the tries is the state at depth 0, the try at depth 1.
@@ -697,6 +712,11 @@ bool CompteurSolutions::abandonne() const
 bool CompteurSolutions::autreSolution(const std::vector<int> &cases, int cellule, int symbole, std::int64_t budget)
 {
     return m_recherche->autreSolution(cases, cellule, symbole, budget);
+}
+
+bool CompteurSolutions::resoluAvecBlocages(const std::vector<int> &cases)
+{
+    return m_recherche->resoluAvecBlocages(cases);
 }
 
 bool CompteurSolutions::preparerEssais(const std::vector<int> &cases)

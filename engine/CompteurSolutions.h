@@ -68,6 +68,8 @@ public:
     // Whether the naked and hidden singles alone fill the grid from `cases`
     // (which then has exactly one solution).
     bool resoluParSingletons(const std::vector<int> &cases);
+    // Whether the singles and the locked candidates fill it.
+    bool resoluAvecBlocages(const std::vector<int> &cases);
 
     // Givens tried one after another on a grid, for what the singles do
     // with them: preparerEssais() runs the singles on `cases` (false on a

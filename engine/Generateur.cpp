@@ -97,6 +97,9 @@ Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vec
         deduites->clear();
     if (niveau > Niveau::Facile && m_compteur.resoluParSingletons(donnees))
         return Note{Niveau::Facile, 0};
+    // Filled with the locked candidates too, it is Moyen at most.
+    if (niveau > Niveau::Moyen && m_compteur.resoluAvecBlocages(donnees))
+        return Note{Niveau::Facile, 0};
     return situerSansSingletons(donnees, niveau, deduites);
 }
 

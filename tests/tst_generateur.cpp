@@ -290,7 +290,11 @@ private Q_SLOTS:
                 remplies += attendu;
                 // What the locked candidates fill, the engine fills with
                 // the techniques of Moyen.
-                if (!attendu && compteur.essaiRemplitAvecBlocages()) {
+                const bool avecBlocages = temoin.resoluAvecBlocages(avec);
+                if (!attendu)
+                    QCOMPARE(compteur.essaiRemplitAvecBlocages(), avecBlocages);
+                QVERIFY(!attendu || avecBlocages);
+                if (avecBlocages && !attendu) {
                     QVERIFY(noteur.resolu(avec, Niveau::Moyen));
                     ++bloquees;
                 }
