@@ -3,13 +3,16 @@
 #include "engine/Generateur.h"
 
 #include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 extern const char aideGenerer[];
 const char aideGenerer[] =
     "Usage : sudoku-cli generer [--symboles S | --taille N] [--niveau NIVEAU] [--symetrique]\n"
-    "                           [--nombre K] [--graine G]\n"
+    "                           [--nombre K] [--graine G] [--taches T]\n"
     "Écrit K grilles à solution unique du niveau demandé, une par ligne : N² caractères\n"
     "(« . » : case vide), une tabulation, le niveau, une tabulation et son nombre (voir noter).\n"
     "  --symboles S      les N symboles du plateau (défaut : 123456789)\n"
@@ -18,7 +21,9 @@ const char aideGenerer[] =
     "  --symetrique      données symétriques par rapport au centre\n"
     "  --nombre K        le nombre de grilles (défaut : 1)\n"
     "  --graine G        un entier : la même graine donne les mêmes grilles partout\n"
-    "                    (défaut : tirée au hasard)\n";
+    "                    (défaut : tirée au hasard)\n"
+    "  --taches T        les grilles pleines sont essayées sur T fils (défaut : un par cœur) ;\n"
+    "                    les grilles écrites ne dépendent pas de T\n";
 
 namespace {
 // Some levels never or hardly ever come at some sizes (a 4×4 grid is always
@@ -58,6 +63,9 @@ int commandeGenerer(Arguments &arguments)
         throw ErreurCli{u"--niveau : « %1 » inconnu (facile, moyen, difficile ou diabolique)."_s.arg(*nom)};
     const bool symetrique = arguments.drapeau(u"--symetrique"_s);
     const qint64 nombre = entier(arguments, u"--nombre"_s, 1, 0);
+    const qint64 taches = entier(arguments, u"--taches"_s, std::max(1, QThread::idealThreadCount()), 1);
+    if (taches > 1024)
+        throw ErreurCli{u"--taches attend un nombre de 1 à 1024 : %1"_s.arg(taches)};
     const std::optional<QString> graineTexte = arguments.option(u"--graine"_s);
     std::uint64_t graine = QRandomGenerator::system()->generate64();
     if (graineTexte) {
@@ -73,7 +81,7 @@ int commandeGenerer(Arguments &arguments)
     if (table.n() > 64)
         throw ErreurCli{u"Plateau trop grand : %1 symboles, 64 au plus."_s.arg(table.n())};
 
-    Generateur generateur(table, graine);
+    Generateur generateur(table, graine, int(taches));
     for (qint64 k = 0; k < nombre; ++k) {
         const std::optional<GrilleGeneree> g = generateur.generer(niveau, symetrique, {}, EssaisMax);
         if (!g)

@@ -1,6 +1,10 @@
 #include "engine/Generateur.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
+#include <mutex>
+#include <thread>
 #include <numeric>
 
 namespace {
@@ -10,12 +14,9 @@ constexpr std::int64_t BudgetUnicite = 2000;
 constexpr int MarchesParGrille = 3;
 }
 
-Generateur::Generateur(const Symboles &symboles, std::uint64_t graine)
-    : m_compteur(symboles.n()), m_noteur(symboles), m_alea(graine)
-{
-}
+EssaiGeneration::EssaiGeneration(const Symboles &symboles) : m_compteur(symboles.n()), m_noteur(symboles) {}
 
-std::optional<std::vector<int>> Generateur::grillePleine(const std::function<bool()> &continuer)
+std::optional<std::vector<int>> EssaiGeneration::grillePleine(const std::function<bool()> &continuer)
 {
     // A search that wanders too long is given up for a new draw: on large
     // boards a bad early choice can cost far more than starting again.
@@ -29,7 +30,7 @@ std::optional<std::vector<int>> Generateur::grillePleine(const std::function<boo
     }
 }
 
-std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
+std::optional<std::vector<int>> EssaiGeneration::reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
                                                     const std::function<bool()> &continuer)
 {
     const int nb = m_compteur.nbCases();
@@ -70,7 +71,7 @@ std::optional<std::vector<int>> Generateur::reduire(const std::vector<int> &solu
     return grille;
 }
 
-bool Generateur::unique(std::vector<int> &grille, int i, int miroir, const std::vector<int> &solution)
+bool EssaiGeneration::unique(std::vector<int> &grille, int i, int miroir, const std::vector<int> &solution)
 {
     // The grid keeps the solution it comes from: it has no other when
     // neither emptied cell can take another symbol in a solution (the
@@ -86,7 +87,7 @@ bool Generateur::unique(std::vector<int> &grille, int i, int miroir, const std::
     return !autre;
 }
 
-Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
+Note EssaiGeneration::situer(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
 {
     // Cheap answers first.  The singles fill a grid exactly when the
     // engine's singles do: it is then Facile.  Deduction with the techniques
@@ -103,7 +104,7 @@ Note Generateur::situer(const std::vector<int> &donnees, Niveau niveau, std::vec
     return situerSansSingletons(donnees, niveau, deduites);
 }
 
-Note Generateur::situerSansSingletons(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
+Note EssaiGeneration::situerSansSingletons(const std::vector<int> &donnees, Niveau niveau, std::vector<int> *deduites)
 {
     if (deduites)
         deduites->clear();
@@ -122,7 +123,7 @@ Note Generateur::situerSansSingletons(const std::vector<int> &donnees, Niveau ni
     return avant < 0 ? Note{Niveau::Diabolique, 0} : Note{niveau, avant};
 }
 
-bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
+bool EssaiGeneration::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
                             Note &note, std::vector<int> &deduites, const std::function<bool()> &continuer)
 {
     // Givens of the solution come back in random order until the grid is
@@ -176,30 +177,102 @@ bool Generateur::rapprocher(std::vector<int> &donnees, const std::vector<int> &p
     return true;
 }
 
+std::optional<GrilleGeneree> EssaiGeneration::essayer(std::uint64_t graine, std::int64_t numero, Niveau niveau,
+                                                      bool symetrique, const std::function<bool()> &continuer,
+                                                      bool &arrete)
+{
+    // The starting value of the try: the graine and the number mixed by
+    // SplitMix64's steps, so that near numbers give unrelated draws.
+    std::uint64_t z = graine + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(numero + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    m_alea.seed(z ^ (z >> 31));
+    arrete = true;
+    const std::optional<std::vector<int>> pleine = grillePleine(continuer);
+    if (!pleine)
+        return std::nullopt;
+    std::optional<std::vector<int>> donnees = reduire(*pleine, niveau, symetrique, continuer);
+    if (!donnees || (continuer && !continuer()))
+        return std::nullopt;
+    arrete = false;
+    std::vector<int> deduites;
+    const Note reduite = situer(*donnees, niveau, &deduites);
+    if (reduite.niveau == niveau)
+        return GrilleGeneree{*donnees, *pleine, reduite, 0};
+    // A walk back that misses the level is tried again in another order
+    // from the same reduced grid: that costs less than a new one.
+    for (int marche = 0; reduite.niveau > niveau && marche < MarchesParGrille; ++marche) {
+        std::vector<int> grille = *donnees, deduitesMarche = deduites;
+        Note note = reduite;
+        if (!rapprocher(grille, *pleine, niveau, symetrique, note, deduitesMarche, continuer)) {
+            arrete = true;
+            return std::nullopt;
+        }
+        if (note.niveau == niveau)
+            return GrilleGeneree{grille, *pleine, note, 0};
+    }
+    return std::nullopt;
+}
+
+Generateur::Generateur(const Symboles &symboles, std::uint64_t graine, int taches) : m_graine(graine)
+{
+    for (int t = 0; t < std::max(1, taches); ++t)
+        m_essais.push_back(std::make_unique<EssaiGeneration>(symboles));
+}
+
+Generateur::~Generateur() = default;
+
 std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique, const std::function<bool()> &continuer,
                                                  int essaisMax)
 {
-    for (int essai = 1; essaisMax == 0 || essai <= essaisMax; ++essai) {
-        const std::optional<std::vector<int>> pleine = grillePleine(continuer);
-        if (!pleine)
-            return std::nullopt;
-        std::optional<std::vector<int>> donnees = reduire(*pleine, niveau, symetrique, continuer);
-        if (!donnees || (continuer && !continuer()))
-            return std::nullopt;
-        std::vector<int> deduites;
-        const Note reduite = situer(*donnees, niveau, &deduites);
-        if (reduite.niveau == niveau)
-            return GrilleGeneree{*donnees, *pleine, reduite, essai};
-        // A walk back that misses the level is tried again in another
-        // order from the same reduced grid: that costs less than a new one.
-        for (int marche = 0; reduite.niveau > niveau && marche < MarchesParGrille; ++marche) {
-            std::vector<int> grille = *donnees, deduitesMarche = deduites;
-            Note note = reduite;
-            if (!rapprocher(grille, *pleine, niveau, symetrique, note, deduitesMarche, continuer))
-                return std::nullopt;
-            if (note.niveau == niveau)
-                return GrilleGeneree{grille, *pleine, note, essai};
+    // The tries are handed out by number; the first one to reach the level
+    // is the grid, so that a try beyond one that has reached it stops, and
+    // one before it runs to its end.
+    const std::int64_t premier = m_prochainEssai;
+    const std::int64_t fin = essaisMax > 0 ? premier + essaisMax : std::numeric_limits<std::int64_t>::max();
+    std::atomic<std::int64_t> prochain{premier}, trouve{fin};
+    std::atomic<bool> annule{false};
+    std::mutex verrou;
+    std::optional<GrilleGeneree> grille;
+    const auto travailler = [&](EssaiGeneration &essai) {
+        for (;;) {
+            const std::int64_t numero = prochain.fetch_add(1);
+            if (numero >= trouve.load() || annule.load())
+                return;
+            const auto poursuivre = [&] {
+                if (annule.load() || numero >= trouve.load())
+                    return false;
+                if (!continuer)
+                    return true;
+                const std::lock_guard<std::mutex> garde(verrou);
+                if (!annule.load() && !continuer())
+                    annule = true;
+                return !annule.load();
+            };
+            bool arrete = false;
+            std::optional<GrilleGeneree> g = essai.essayer(m_graine, numero, niveau, symetrique, poursuivre, arrete);
+            if (!g)
+                continue;
+            const std::lock_guard<std::mutex> garde(verrou);
+            if (numero < trouve.load()) {
+                trouve = numero;
+                grille = std::move(g);
+            }
         }
+    };
+    if (m_essais.size() == 1) {
+        travailler(*m_essais.front());
+    } else {
+        std::vector<std::thread> fils;
+        for (const std::unique_ptr<EssaiGeneration> &essai : m_essais)
+            fils.emplace_back(travailler, std::ref(*essai));
+        for (std::thread &f : fils)
+            f.join();
     }
-    return std::nullopt;
+    if (annule.load())
+        return std::nullopt;
+    m_prochainEssai = std::min(trouve.load(), fin - 1) + 1;
+    if (grille)
+        grille->essais = static_cast<int>(trouve.load() - premier + 1);
+    return grille;
 }

@@ -3,8 +3,9 @@
 // search, then givens removed in random order (in pairs symmetric about the
 // centre when asked) while the solution stays unique, then rated by the
 // deduction engine; repeated with a new full grid until the level asked for
-// is reached.  One graine (starting value) gives the same grids on every machine: the only
-// source of chance is one std::mt19937_64 with our own reduction (tirer).
+// is reached.  One graine (starting value) gives the same grids on every
+// machine: the only source of chance is std::mt19937_64 with our own
+// reduction (tirer).
 //
 // For Facile the removal keeps only the grids that the singles fill (the
 // counter's propagation, which places the same cells as the engine's naked
@@ -14,11 +15,18 @@
 // that would make it easier than asked is left out and the next one tried.
 // Only the grids that the singles do not fill and that deduction with the
 // techniques asked does fill are rated in full.
+//
+// Each try (a full grid, its reduction, its walks back) draws its chance
+// from its own std::mt19937_64, started from the graine and the try's number:
+// the tries are independent, several threads may run them, and the grid kept
+// is the one of the first try, by number, that reaches the level, whatever
+// the number of threads.  The next grid asked goes on from the try after it.
 #include "engine/CompteurSolutions.h"
 #include "engine/Notation.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -31,26 +39,25 @@ struct GrilleGeneree
     int essais = 0;              // full grids drawn for it
 };
 
-class Generateur
+// One try of the generator, with its own counter and rating: what one thread
+// runs.
+class EssaiGeneration
 {
 public:
-    // `symboles`: N symbols, N a perfect square up to 64.
-    Generateur(const Symboles &symboles, std::uint64_t graine);
+    explicit EssaiGeneration(const Symboles &symboles);
 
-    // Generates until a grid of `niveau` comes.  `continuer` is asked between
-    // steps (each given tried, each grid rated); once it answers false the
-    // generation stops and gives nothing.  `essaisMax` (0: no limit) bounds
-    // the full grids drawn.
-    std::optional<GrilleGeneree> generer(Niveau niveau, bool symetrique,
-                                         const std::function<bool()> &continuer = {}, int essaisMax = 0);
-
-    // One try: a random full grid reduced as for `niveau`, not yet rated.
-    // Empty when `continuer` stopped it.
-    std::optional<std::vector<int>> reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
-                                            const std::function<bool()> &continuer);
-    std::optional<std::vector<int>> grillePleine(const std::function<bool()> &continuer);
+    // The try numbered `numero` for the generator started from `graine`:
+    // its grid when it reaches `niveau`.  `arrete` becomes true when
+    // `continuer` stopped it.
+    std::optional<GrilleGeneree> essayer(std::uint64_t graine, std::int64_t numero, Niveau niveau, bool symetrique,
+                                         const std::function<bool()> &continuer, bool &arrete);
 
 private:
+    std::optional<std::vector<int>> grillePleine(const std::function<bool()> &continuer);
+    // The full grid `solution` with givens removed in random order as for
+    // `niveau`, not yet rated.  Empty when `continuer` stopped it.
+    std::optional<std::vector<int>> reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
+                                            const std::function<bool()> &continuer);
     // Whether `grille`, `solution` with cells `i` and `miroir` emptied (the
     // same cell without symmetry), still has that solution only: false too
     // when the search gave up.
@@ -72,4 +79,25 @@ private:
     CompteurSolutions m_compteur;
     Noteur m_noteur;
     std::mt19937_64 m_alea;
+};
+
+class Generateur
+{
+public:
+    // `symboles`: N symbols, N a perfect square up to 64.  `taches`: the
+    // threads that run the tries (the calling thread alone for 1).
+    Generateur(const Symboles &symboles, std::uint64_t graine, int taches = 1);
+    ~Generateur();
+
+    // Generates until a grid of `niveau` comes.  `continuer` is asked between
+    // steps (each given tried, each grid rated), by one thread at a time;
+    // once it answers false the generation stops and gives nothing.
+    // `essaisMax` (0: no limit) bounds the full grids drawn.
+    std::optional<GrilleGeneree> generer(Niveau niveau, bool symetrique,
+                                         const std::function<bool()> &continuer = {}, int essaisMax = 0);
+
+private:
+    std::uint64_t m_graine;
+    std::int64_t m_prochainEssai = 0;
+    std::vector<std::unique_ptr<EssaiGeneration>> m_essais;   // one a thread
 };

@@ -6,6 +6,9 @@
 #include "engine/Evaluation.h"
 #include "engine/Generateur.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,7 +68,7 @@ void Jeu::JeuNouvellePartie()
     // The work has its own generator and engine; it hands back its grid only.
     std::optional<GrilleGeneree> grille;
     const bool fait = dialogues.travailLong(enCours, [&](const std::function<bool()> &continuer) {
-        Generateur generateur(Symboles(symboles), graine);
+        Generateur generateur(Symboles(symboles), graine, std::max(1, QThread::idealThreadCount()));
         grille = generateur.generer(niveau, choix.symetrique, continuer, EssaisMax);
     });
     if (!fait)

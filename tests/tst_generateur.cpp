@@ -539,10 +539,16 @@ private Q_SLOTS:
         QVERIFY(vides > 0);
         QCOMPARE(Noteur(symboles).noter(g->donnees), g->note);
 
-        // The same graine gives the same grid; another graine another one.
-        Generateur meme(symboles, 2024), autre(symboles, 2025);
+        // The same graine gives the same grid, then the same next one,
+        // whatever the threads; another graine another one.
+        Generateur meme(symboles, 2024), plusieurs(symboles, 2024, 3), autre(symboles, 2025);
         const std::optional<GrilleGeneree> g2 = meme.generer(Niveau(niveau), symetrique);
         QVERIFY(g2 && g2->donnees == g->donnees);
+        const std::optional<GrilleGeneree> g4 = plusieurs.generer(Niveau(niveau), symetrique);
+        QVERIFY(g4 && g4->donnees == g->donnees && g4->essais == g->essais);
+        const std::optional<GrilleGeneree> suivante = meme.generer(Niveau(niveau), symetrique);
+        const std::optional<GrilleGeneree> suivante4 = plusieurs.generer(Niveau(niveau), symetrique);
+        QVERIFY(suivante && suivante4 && suivante4->donnees == suivante->donnees && suivante->donnees != g->donnees);
         const std::optional<GrilleGeneree> g3 = autre.generer(Niveau(niveau), symetrique);
         QVERIFY(g3 && g3->solution != g->solution);
     }
@@ -584,10 +590,18 @@ private Q_SLOTS:
         }
     }
 
-    // Asked between steps, a false answer ends the generation with nothing.
+    // Asked between steps, a false answer ends the generation with nothing,
+    // and it asks no more, on one thread or several.
+    void annuler_data()
+    {
+        QTest::addColumn<int>("taches");
+        QTest::newRow("un fil") << 1;
+        QTest::newRow("quatre fils") << 4;
+    }
     void annuler()
     {
-        Generateur generateur(Symboles(symbolesDe(9)), 1);
+        QFETCH(int, taches);
+        Generateur generateur(Symboles(symbolesDe(9)), 1, taches);
         int appels = 0;
         const auto continuer = [&] { return ++appels < 10; };
         QVERIFY(!generateur.generer(Niveau::Diabolique, false, continuer));

@@ -75,6 +75,9 @@ private Q_SLOTS:
         QCOMPARE(a.erreur, QString());
         QCOMPARE(a.code, 0);
         QCOMPARE(lancerCli(arguments).sortie, a.sortie);
+        // Whatever the threads that try the full grids.
+        QCOMPARE(lancerCli(arguments + QStringList{u"--taches"_s, u"1"_s}).sortie, a.sortie);
+        QCOMPARE(lancerCli(arguments + QStringList{u"--taches"_s, u"3"_s}).sortie, a.sortie);
         const QStringList lignes = QString::fromUtf8(a.sortie).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lignes.size(), 2);
         QVERIFY(lignes.at(0) != lignes.at(1));
@@ -98,6 +101,7 @@ private Q_SLOTS:
         QTest::newRow("caractère") << QStringList{u"noter"_s, QString(80, u'.') + u'x'} << u"caractère « x » en case 81"_s;
         QTest::newRow("niveau") << QStringList{u"generer"_s, u"--niveau"_s, u"expert"_s} << u"--niveau : « expert » inconnu"_s;
         QTest::newRow("taille") << QStringList{u"generer"_s, u"--taille"_s, u"10"_s} << u"--taille : « 10 »"_s;
+        QTest::newRow("tâches") << QStringList{u"generer"_s, u"--taches"_s, u"0"_s} << u"--taches : « 0 »"_s;
         QTest::newRow("niveau hors de portée")
             << QStringList{u"generer"_s, u"--taille"_s, u"4"_s, u"--niveau"_s, u"difficile"_s}
             << u"Aucune grille de niveau difficile trouvée en 2000 essais pour 4 symboles."_s;
