@@ -88,9 +88,13 @@ private:
     // `retire` becomes true if some place was taken.
     bool retirerHors(std::size_t profondeur, int unite, int symbole, Mot garder, bool &retire);
     bool bloquer(std::size_t profondeur, bool &retire);
-    // The first node of a count: the singles, and the locked candidates
-    // when the singles stall, until neither finds more.
+    // The first node of a count (or the state at `profondeur`): the
+    // singles, and the locked candidates when the singles stall, until
+    // neither finds more.
     bool propagerRacine(std::size_t profondeur = 0);
+    // Whether the singles, with the locked candidates when `blocages`,
+    // fill the grid from `cases`.
+    bool remplie(const std::vector<int> &cases, bool blocages);
     int choisirCase(std::size_t profondeur);
     // A branch whose first placement already meets a contradiction is still
     // a node, as if its singles had found it: the budget then cuts the
@@ -512,27 +516,28 @@ bool RechercheMots<Mot>::autreSolution(const std::vector<int> &cases, int cellul
 }
 
 template <class Mot>
-bool RechercheMots<Mot>::resoluParSingletons(const std::vector<int> &cases)
+bool RechercheMots<Mot>::remplie(const std::vector<int> &cases, bool blocages)
 {
     noeuds = 0;
     budget = std::numeric_limits<std::int64_t>::max();
     if (!initialiser(cases))
         return false;
     noeuds = 1;
-    return propager(0) && m_restantes[0] == 0;
+    const bool pleine = (blocages ? propagerRacine() : propager(0)) && m_restantes[0] == 0;
+    m_finFile = 0;
+    return pleine;
+}
+
+template <class Mot>
+bool RechercheMots<Mot>::resoluParSingletons(const std::vector<int> &cases)
+{
+    return remplie(cases, false);
 }
 
 template <class Mot>
 bool RechercheMots<Mot>::resoluAvecBlocages(const std::vector<int> &cases)
 {
-    noeuds = 0;
-    budget = std::numeric_limits<std::int64_t>::max();
-    if (!initialiser(cases))
-        return false;
-    noeuds = 1;
-    const bool rempli = propagerRacine() && m_restantes[0] == 0;
-    m_finFile = 0;
-    return rempli;
+    return remplie(cases, true);
 }
 
 template <class Mot>

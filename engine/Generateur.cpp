@@ -214,10 +214,10 @@ std::optional<GrilleGeneree> EssaiGeneration::essayer(std::uint64_t graine, std:
     return std::nullopt;
 }
 
-Generateur::Generateur(const Symboles &symboles, std::uint64_t graine, int taches) : m_graine(graine)
+Generateur::Generateur(const Symboles &symboles, std::uint64_t graine, int taches)
+    : m_symboles(symboles), m_graine(graine), m_taches(std::max(1, taches))
 {
-    for (int t = 0; t < std::max(1, taches); ++t)
-        m_essais.push_back(std::make_unique<EssaiGeneration>(symboles));
+    m_essais.push_back(std::make_unique<EssaiGeneration>(symboles));
 }
 
 Generateur::~Generateur() = default;
@@ -234,10 +234,10 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
     std::atomic<bool> annule{false};
     std::mutex verrou;
     std::optional<GrilleGeneree> grille;
-    const auto travailler = [&](EssaiGeneration &essai) {
+    const auto travailler = [&](EssaiGeneration &essai, std::int64_t limite) {
         for (;;) {
             const std::int64_t numero = prochain.fetch_add(1);
-            if (numero >= trouve.load() || annule.load())
+            if (numero >= limite || numero >= trouve.load() || annule.load())
                 return;
             const auto poursuivre = [&] {
                 if (annule.load() || numero >= trouve.load())
@@ -260,14 +260,22 @@ std::optional<GrilleGeneree> Generateur::generer(Niveau niveau, bool symetrique,
             }
         }
     };
-    if (m_essais.size() == 1) {
-        travailler(*m_essais.front());
-    } else {
-        std::vector<std::thread> fils;
-        for (const std::unique_ptr<EssaiGeneration> &essai : m_essais)
-            fils.emplace_back(travailler, std::ref(*essai));
-        for (std::thread &f : fils)
-            f.join();
+    // The first try runs alone on the calling thread: at most levels it
+    // reaches the level, and more threads would only cost their start.
+    travailler(*m_essais.front(), premier + 1);
+    if (!grille && !annule.load()) {
+        prochain = premier + 1;
+        if (m_taches == 1) {
+            travailler(*m_essais.front(), fin);
+        } else {
+            while (m_essais.size() < static_cast<std::size_t>(m_taches))
+                m_essais.push_back(std::make_unique<EssaiGeneration>(m_symboles));
+            std::vector<std::thread> fils;
+            for (const std::unique_ptr<EssaiGeneration> &essai : m_essais)
+                fils.emplace_back(travailler, std::ref(*essai), fin);
+            for (std::thread &f : fils)
+                f.join();
+        }
     }
     if (annule.load())
         return std::nullopt;

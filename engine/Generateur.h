@@ -97,7 +97,9 @@ public:
                                          const std::function<bool()> &continuer = {}, int essaisMax = 0);
 
 private:
+    Symboles m_symboles;
     std::uint64_t m_graine;
+    int m_taches;
     std::int64_t m_prochainEssai = 0;
-    std::vector<std::unique_ptr<EssaiGeneration>> m_essais;   // one a thread
+    std::vector<std::unique_ptr<EssaiGeneration>> m_essais;   // one a thread, made when first needed
 };
