@@ -30,8 +30,8 @@ std::optional<std::vector<int>> EssaiGeneration::grillePleine(const std::functio
     }
 }
 
-std::optional<std::vector<int>> EssaiGeneration::reduire(const std::vector<int> &solution, Niveau niveau, bool symetrique,
-                                                    const std::function<bool()> &continuer)
+std::optional<std::vector<int>> EssaiGeneration::reduire(const std::vector<int> &solution, Niveau niveau,
+                                                         bool symetrique, const std::function<bool()> &continuer)
 {
     const int nb = m_compteur.nbCases();
     std::vector<int> ordre(static_cast<std::size_t>(nb));
@@ -123,8 +123,9 @@ Note EssaiGeneration::situerSansSingletons(const std::vector<int> &donnees, Nive
     return avant < 0 ? Note{Niveau::Diabolique, 0} : Note{niveau, avant};
 }
 
-bool EssaiGeneration::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau, bool symetrique,
-                            Note &note, std::vector<int> &deduites, const std::function<bool()> &continuer)
+bool EssaiGeneration::rapprocher(std::vector<int> &donnees, const std::vector<int> &pleine, Niveau niveau,
+                                 bool symetrique, Note &note, std::vector<int> &deduites,
+                                 const std::function<bool()> &continuer)
 {
     // Givens of the solution come back in random order until the grid is
     // no longer harder: a given more never makes a grid harder, and a
