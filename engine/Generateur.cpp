@@ -187,7 +187,7 @@ std::optional<GrilleGeneree> EssaiGeneration::essayer(std::uint64_t graine, std:
     std::uint64_t z = graine + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(numero + 1);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    m_alea.seed(z ^ (z >> 31));
+    m_alea = std::mt19937_64(z ^ (z >> 31));
     arrete = true;
     const std::optional<std::vector<int>> pleine = grillePleine(continuer);
     if (!pleine)
