@@ -104,7 +104,9 @@ private:
         m_finFile = 0;
         ++noeuds;
     }
-    void chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution);
+    // `blocages`: the first node takes the locked candidates too.
+    void chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution,
+                  bool blocages = false);
     bool chercherAuHasard(std::size_t profondeur, std::mt19937_64 &alea);
 
     int m_n;
@@ -130,7 +132,6 @@ private:
     std::vector<Mot> m_presents;           // by unit: the symbols of its givens
     std::vector<char> m_aLeSymbole;        // by unit, for imposee()
     std::size_t m_finFile = 0;
-    bool m_bloquerRacine = true;           // the root of a search takes the locked candidates
 };
 
 template <class Mot>
@@ -461,9 +462,10 @@ int RechercheMots<Mot>::choisirCase(std::size_t profondeur)
 }
 
 template <class Mot>
-void RechercheMots<Mot>::chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution)
+void RechercheMots<Mot>::chercher(std::size_t profondeur, int limite, int &trouvees, std::vector<int> *solution,
+                                  bool blocages)
 {
-    if (++noeuds > budget || !(profondeur == 0 && m_bloquerRacine ? propagerRacine() : propager(profondeur)))
+    if (++noeuds > budget || !(blocages ? propagerRacine() : propager(profondeur)))
         return;
     if (m_restantes[profondeur] == 0) {
         if (++trouvees == 1 && solution) {
@@ -491,7 +493,7 @@ int RechercheMots<Mot>::compter(const std::vector<int> &cases, int limite, std::
     if (!initialiser(cases))
         return 0;
     int trouvees = 0;
-    chercher(0, limite, trouvees, solution);
+    chercher(0, limite, trouvees, solution, true);
     m_finFile = 0;
     return trouvees;
 }
@@ -507,10 +509,8 @@ bool RechercheMots<Mot>::autreSolution(const std::vector<int> &cases, int cellul
     // Its root, which already lacks the symbol, gains less from the locked
     // candidates than they cost.
     int trouvees = 0;
-    m_bloquerRacine = false;
     if (!(candidats(0)[cellule] & bit(symbole)) || eliminer(0, cellule, symbole))
         chercher(0, 1, trouvees, nullptr);
-    m_bloquerRacine = true;
     m_finFile = 0;
     return trouvees > 0;
 }
