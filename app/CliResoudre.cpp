@@ -2,6 +2,7 @@
 // "Résoudre && &supposer", on one grid or on a file of grids.
 #include "app/CliCommun.h"
 #include "engine/AtelierMoteur.h"
+#include "engine/EquipeRecherche.h"
 #include "engine/Evaluation.h"
 #include "engine/Resolution.h"
 
@@ -41,7 +42,8 @@ namespace {
 // Play starts as the game starts it, without the silent solve, then the board
 // is solved as the menu command solves it, with nothing kept from before,
 // in the run's workspace.
-ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer, AtelierMoteur &atelier, SuiviResolution *suivi = nullptr)
+ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer, AtelierMoteur &atelier, SuiviResolution *suivi = nullptr,
+                         EquipeRecherche *equipe = nullptr)
 {
     jeu.VgMode = Mode::Jeu;
     // The solve goes on from this evaluation instead of running it again.
@@ -49,7 +51,7 @@ ResultatJeuAuto resoudre(EtatJeu &jeu, bool supposer, AtelierMoteur &atelier, Su
     const qint16 resultat = Evaluation(jeu, jeu.VmGrille, 2, false, atelier, &memoire);
     jeu.VgVoirSolution = false;
     jeu.VmResolu = false;
-    return JeuAutoEvaluee(jeu, supposer, atelier, memoire, resultat, suivi);
+    return JeuAutoEvaluee(jeu, supposer, atelier, memoire, resultat, suivi, equipe);
 }
 
 // The boxes other than the solve's own messages: the error reports of the
@@ -106,8 +108,9 @@ public:
     }
 
     // Appends the line's output to `sortie`: the final board, a tab, the
-    // message and a line end.
-    LigneResolue resoudre(const QString &ligne, QString &sortie)
+    // message and a line end.  The members of `equipe` may explore parts of
+    // the search.
+    LigneResolue resoudre(const QString &ligne, QString &sortie, EquipeRecherche *equipe = nullptr)
     {
         Grille anciennes;
         if (m_courant)
@@ -133,7 +136,7 @@ public:
             suivi.emplace();
             suivi->echeance = QDeadlineTimer(qint64(*m_delai * 1000), Qt::PreciseTimer);
         }
-        const ResultatJeuAuto bilan = ::resoudre(plateau.jeu, m_supposer, m_atelier, suivi ? &*suivi : nullptr);
+        const ResultatJeuAuto bilan = ::resoudre(plateau.jeu, m_supposer, m_atelier, suivi ? &*suivi : nullptr, equipe);
 
         LigneResolue r;
         r.erreurs = erreursPiegees(plateau.dialogues, bilan);
@@ -154,6 +157,8 @@ public:
         sortie += u'\n';
         return r;
     }
+
+    AtelierMoteur &atelier() { return m_atelier; }
 
 private:
     Symboles m_table;
@@ -232,8 +237,7 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
         }
     };
 
-    const qsizetype fils = std::min<qsizetype>(taches, lignes.size());
-    if (fils <= 1) {
+    if (taches <= 1 || lignes.isEmpty()) {
         SolveurLignes solveur(symboles, supposer, delai);
         for (qsizetype k = 0; k < lignes.size(); ++k) {
             LigneResolue r = solveur.resoudre(lignes.at(k), bloc);
@@ -242,21 +246,25 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
     } else {
         // Each thread takes the next line not yet taken and solves it with
         // its own solver; this thread writes each line once it is solved.
+        // A thread that finds no line left joins the team, which explores
+        // parts of the searches still running, until the last line is solved.
         std::vector<LigneResolue> resultats(static_cast<std::size_t>(lignes.size()));
         std::vector<char> prets(static_cast<std::size_t>(lignes.size()), 0);
         std::atomic<qsizetype> prochaine{0};
+        std::atomic<qsizetype> enCours{lignes.size()};
+        EquipeRecherche equipe;
         std::mutex verrou;
         std::condition_variable signal;
         std::vector<std::thread> travailleurs;
-        for (qsizetype t = 0; t < fils; ++t) {
+        for (int t = 0; t < taches; ++t) {
             travailleurs.emplace_back([&] {
                 SolveurLignes solveur(symboles, supposer, delai);
                 for (;;) {
                     const qsizetype k = prochaine.fetch_add(1);
                     if (k >= lignes.size())
-                        return;
+                        break;
                     QString sortie;
-                    LigneResolue r = solveur.resoudre(lignes.at(k), sortie);
+                    LigneResolue r = solveur.resoudre(lignes.at(k), sortie, &equipe);
                     r.sortie = std::move(sortie);
                     {
                         const std::lock_guard<std::mutex> garde(verrou);
@@ -264,7 +272,10 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
                         prets[static_cast<std::size_t>(k)] = 1;
                     }
                     signal.notify_one();
+                    if (enCours.fetch_sub(1) == 1)
+                        equipe.fermer();
                 }
+                equipe.aider(solveur.atelier());
             });
         }
         for (qsizetype k = 0; k < lignes.size(); ++k) {

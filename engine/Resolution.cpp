@@ -1,8 +1,10 @@
 #include "engine/Resolution.h"
 #include "common/Dialogues.h"
+#include "common/DialoguesEnregistres.h"
 #include "common/Erreur.h"
 #include "common/Texte.h"
 #include "engine/Contexte.h"
+#include "engine/EquipeRecherche.h"
 #include "engine/Evaluation.h"
 #include "engine/Suppositions.h"
 
@@ -219,20 +221,35 @@ qint16 resoudreParDeduction(EtatJeu &jeu, Grille &grille, AtelierMoteur &atelier
     return resultat;
 }
 
+class PartieRecherche;
+
 // The search of one solve on its working board: deduction, then, while
 // suppositions are allowed and the board is not solved, the next attempt of
-// the stack.
+// the stack.  With a team, while a member waits idle, the search hands out
+// the trial of the later candidates of its shallowest level (a
+// PartieRecherche each); when the search comes to such a trial it takes the
+// member's outcome, as if it had made those attempts itself.
 class Recherche
 {
 public:
-    Recherche(EtatJeu &jeu, Grille &travail, AtelierMoteur &atelier, MemoirePasse1 &memoire, SuiviResolution *suivi)
-        : m_jeu(jeu), m_travail(travail), m_atelier(atelier), m_memoire(memoire), m_suivi(suivi)
+    Recherche(EtatJeu &jeu, Grille &travail, AtelierMoteur &atelier, MemoirePasse1 &memoire, SuiviResolution *suivi,
+              EquipeRecherche *equipe = nullptr, const std::atomic<bool> *annulee = nullptr)
+        : m_jeu(jeu), m_travail(travail), m_atelier(atelier), m_memoire(memoire), m_suivi(suivi), m_equipe(equipe),
+          m_annulee(annulee)
     {
     }
+    Recherche(const Recherche &) = delete;
+    Recherche &operator=(const Recherche &) = delete;
 
     // With `evaluee`, the board stands as a two-pass evaluation with the
     // memory left it, and *evaluee is that evaluation's result.
     void mener(bool VpGuess, const qint16 *evaluee);
+    // Another search's trial of the next candidate of the level `plancher`
+    // of `depart`, on that search's base: the same attempts, until that
+    // candidate is refuted (resultat -1, that level left as it was), the
+    // board is solved, or the search ends unsolved.  The bottom record of
+    // `pile` then holds what the levels removed above `plancher` refuted.
+    void explorer(const Grille &base, PileSuppositions depart, qsizetype plancher);
 
     qint16 resultat = 0;
     qint64 retours = 0;
@@ -241,18 +258,99 @@ public:
 
 private:
     enum class Suite { Poursuivre, Recommencer, Finir };
+    void boucle(bool VpGuess, const qint16 *evaluee);
     Suite sansCellule();
     void publier() const;
     void supposer(bool baseAFaire);
+    bool arreter() const;
+    bool prendreParties();
+    void confierParties();
+    void abandonnerParties();
 
     EtatJeu &m_jeu;
     Grille &m_travail;
     AtelierMoteur &m_atelier;
     MemoirePasse1 &m_memoire;
     SuiviResolution *m_suivi;
+    EquipeRecherche *m_equipe;
+    const std::atomic<bool> *m_annulee;
     Grille m_base;
+    qsizetype m_plancher = 0;
     bool m_sansSupposition = false;
     bool m_rejoue = false;
+    // The trials handed out and not taken back yet.
+    std::vector<std::shared_ptr<PartieRecherche>> m_parties;
+};
+
+// The trial of one candidate of one level of a search, explored by a member
+// of the team.  Everything it reads is copied when it is handed out: the
+// member shares nothing with the search but the cells of the base, which no
+// one writes any more.
+class PartieRecherche : public EquipeRecherche::Tache
+{
+public:
+    PartieRecherche(const EtatJeu &jeu, const Grille &base, const PileSuppositions &pile, qsizetype niveau,
+                    qsizetype candidat, EquipeRecherche &equipe)
+        : niveau(niveau), candidat(candidat), m_n(jeu.VmN), m_valeurs(jeu.VmValeurs), m_symboles(jeu.symboles),
+          m_techniques(jeu.techniques), m_mode(jeu.VgMode), m_base(base), m_pile(pile.mid(0, niveau + 1)),
+          m_equipe(equipe)
+    {
+        // The stack as the search will have it when it comes to this
+        // candidate; what it refuted before is its own count.
+        m_pile.first().Erreurs.clear();
+        Supposition &s = m_pile.last();
+        s.Erreurs = s.Candidats.left(candidat);
+        s.Essai.clear();
+    }
+
+    const qsizetype niveau;
+    const qsizetype candidat;
+    std::atomic<bool> annulee{false};
+
+    // Read by the search once the part has ended.  Abandoned: stopped, or
+    // the engine reported an error; the search then makes the attempts
+    // itself.
+    enum class Issue { Abandonnee, Refutee, Finale };
+    Issue issue = Issue::Abandonnee;
+    qint16 resultat = 0;
+    qint64 retours = 0;
+    PileSuppositions pile;
+    Grille travail;   // the board of the last attempt, its cells still the member's
+    Mode mode = Mode::Jeu;
+
+protected:
+    void executer(AtelierMoteur &atelier) override
+    {
+        DialoguesEnregistres dialogues;
+        EtatJeu jeu(dialogues);
+        jeu.VmN = m_n;
+        jeu.VmValeurs = m_valeurs;
+        jeu.symboles = m_symboles;
+        jeu.techniques = m_techniques;
+        jeu.VgMode = m_mode;
+        Grille grille(m_base.size());
+        MemoirePasse1 memoire;
+        Recherche recherche(jeu, grille, atelier, memoire, nullptr, &m_equipe, &annulee);
+        recherche.explorer(m_base, std::move(m_pile), niveau);
+        if (recherche.interrompu || !dialogues.vus.isEmpty())
+            return;
+        issue = recherche.resultat < 0 ? Issue::Refutee : Issue::Finale;
+        resultat = recherche.resultat;
+        retours = recherche.retours;
+        pile = std::move(recherche.pile);
+        travail = std::move(grille);
+        mode = jeu.VgMode;
+    }
+
+private:
+    qint16 m_n;
+    QString m_valeurs;
+    Symboles m_symboles;
+    TechniquesPermises m_techniques;
+    Mode m_mode;
+    Grille m_base;
+    PileSuppositions m_pile;
+    EquipeRecherche &m_equipe;
 };
 
 void Recherche::mener(bool VpGuess, const qint16 *evaluee)
@@ -261,6 +359,22 @@ void Recherche::mener(bool VpGuess, const qint16 *evaluee)
         resultat = -1;
         return;
     }
+    boucle(VpGuess, evaluee);
+}
+
+void Recherche::explorer(const Grille &base, PileSuppositions depart, qsizetype plancher)
+{
+    m_base = base;
+    pile = std::move(depart);
+    m_plancher = plancher;
+    // As the search left it: the attempt before refuted a candidate.
+    resultat = -1;
+    supposer(false);
+    boucle(true, nullptr);
+}
+
+void Recherche::boucle(bool VpGuess, const qint16 *evaluee)
+{
     for (const qint16 *premiereEvaluation = evaluee;; premiereEvaluation = nullptr) {
         resultat = resoudreParDeduction(m_jeu, m_travail, m_atelier, &m_memoire, premiereEvaluation);
         const bool baseAFaire = m_base.empty();
@@ -276,19 +390,21 @@ void Recherche::mener(bool VpGuess, const qint16 *evaluee)
             if (suite == Suite::Finir)
                 break;
         }
-        const bool arret = GuessResult(m_jeu, m_travail, resultat, pile, &retours);
+        const bool arret = GuessResult(m_jeu, m_travail, resultat, pile, &retours, m_plancher);
         publier();
         if (arret)
             break;
-        if (VpGuess && resultat != 0 && m_suivi && m_suivi->arretDemande()) {
+        if (VpGuess && resultat != 0 && arreter()) {
             interrompu = true;
             break;
         }
-        if (VpGuess)
-            supposer(baseAFaire);
-        if (!VpGuess || resultat == 0)
+        if (!VpGuess || !prendreParties())
             break;
+        supposer(baseAFaire);
+        if (m_equipe && m_equipe->aideAttendue())
+            confierParties();
     }
+    abandonnerParties();
 }
 
 // Guess found no cell after the top level's cell and the stack has not
@@ -334,6 +450,104 @@ void Recherche::supposer(bool baseAFaire)
     m_sansSupposition = !Guess(m_jeu, m_travail, m_base, pile, m_rejoue, m_atelier, &m_memoire);
 }
 
+bool Recherche::arreter() const
+{
+    return (m_suivi && m_suivi->arretDemande()) || (m_annulee && m_annulee->load(std::memory_order_relaxed));
+}
+
+// After a refutation the top level waits for its next candidate.  When that
+// candidate's trial was handed out, takes its outcome instead of making the
+// attempts: a refutation is taken as the last attempt of the trial would
+// have taken it, and the next candidate is looked at in the same way; any
+// other outcome ends the search as that trial ended it.  A trial that no
+// member started, or that was abandoned, is left to the attempts here.
+// False when the search is over.
+bool Recherche::prendreParties()
+{
+    while (resultat < 0 && !m_parties.empty()) {
+        const qsizetype haut = pile.size() - 1;
+        const qsizetype suivant = pile.at(haut).Erreurs.size();
+        const auto trouvee = std::find_if(m_parties.begin(), m_parties.end(), [&](const auto &p) {
+            return p->niveau == haut && p->candidat == suivant;
+        });
+        if (trouvee == m_parties.end())
+            return true;
+        const std::shared_ptr<PartieRecherche> partie = *trouvee;
+        if (!partie->reprendre()) {
+            while (!partie->attendre(10)) {
+                if (arreter()) {
+                    interrompu = true;
+                    return false;
+                }
+            }
+        }
+        m_parties.erase(std::find(m_parties.begin(), m_parties.end(), partie));
+        if (partie->issue == PartieRecherche::Issue::Abandonnee)
+            return true;
+
+        retours += partie->retours;
+        const QString erreurs = pile.first().Erreurs + partie->pile.first().Erreurs;
+        resultat = partie->resultat;
+        m_travail = std::move(partie->travail);
+        for (std::size_t i = 1; i < m_travail.size(); ++i)
+            m_travail[i]->setJeu(&m_jeu);
+        m_jeu.VgMode = partie->mode;
+        if (partie->issue == PartieRecherche::Issue::Finale) {
+            pile = std::move(partie->pile);
+            pile.first().Erreurs = erreurs;
+            publier();
+            return false;
+        }
+        pile.first().Erreurs = erreurs;
+        Supposition &sommet = pile[haut];
+        sommet.Essai = sommet.Candidats.mid(suivant, 1);
+        const bool arret = GuessResult(m_jeu, m_travail, resultat, pile, &retours, m_plancher);
+        publier();
+        if (arret)
+            return false;
+        if (arreter()) {
+            interrompu = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A member waits idle: hands out the trials of the later candidates of the
+// shallowest level that has some not handed out yet (a level hands out all
+// of them at once).
+void Recherche::confierParties()
+{
+    for (qsizetype d = m_plancher + 1; d < pile.size(); ++d) {
+        const Supposition &s = pile.at(d);
+        if (s.Essai.isEmpty()
+            || std::any_of(m_parties.cbegin(), m_parties.cend(), [d](const auto &p) { return p->niveau == d; }))
+            continue;
+        const qsizetype premier = s.Erreurs.size() + 1;
+        if (premier >= s.Candidats.size())
+            continue;
+        for (qsizetype c = premier; c < s.Candidats.size(); ++c) {
+            auto partie = std::make_shared<PartieRecherche>(m_jeu, m_base, pile, d, c, *m_equipe);
+            m_parties.push_back(partie);
+            m_equipe->confier(std::move(partie));
+        }
+        return;
+    }
+}
+
+// The search is over: the trials still handed out are of no use.  Those
+// started stop at their next attempt, and are waited for.
+void Recherche::abandonnerParties()
+{
+    for (const std::shared_ptr<PartieRecherche> &p : m_parties)
+        p->annulee.store(true, std::memory_order_relaxed);
+    for (const std::shared_ptr<PartieRecherche> &p : m_parties)
+        if (!p->reprendre())
+            while (!p->attendre(100)) {
+            }
+    m_parties.clear();
+}
+
 // The board and the messages of a solve that ran to its end on the game's
 // board.
 void annoncer(EtatJeu &jeu, ResultatJeuAuto &bilan, Grille &travail)
@@ -363,7 +577,7 @@ void annoncer(EtatJeu &jeu, ResultatJeuAuto &bilan, Grille &travail)
 // `memoireDonnee` left it, and *evaluee is that evaluation's result.
 ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
                             AtelierMoteur &atelier, MemoirePasse1 *memoireDonnee, const qint16 *evaluee,
-                            SuiviResolution *suivi)
+                            SuiviResolution *suivi, EquipeRecherche *equipe)
 {
     ResultatJeuAuto bilan;
     piege(jeu.dialogues, u"FRMSudoku.JeuAuto"_s, [&] {
@@ -394,7 +608,7 @@ ResultatJeuAuto resoudreJeu(EtatJeu &jeu, bool VpReset, bool VpGuess, const std:
             avant = Grille(travail.size());
             GrilleCopy(jeu, travail, avant);
         }
-        Recherche recherche(jeu, travail, atelier, memoire, suivi);
+        Recherche recherche(jeu, travail, atelier, memoire, suivi, equipe);
         // A copy into VmSolution has every field of the evaluated board.
         recherche.mener(VpGuess, evaluee);
 
@@ -455,9 +669,9 @@ qint16 JeuSolve(EtatJeu &jeu, Grille &grille, MemoirePasse1 *memoire)
 }
 
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
-                        AtelierMoteur &atelier, SuiviResolution *suivi)
+                        AtelierMoteur &atelier, SuiviResolution *suivi, EquipeRecherche *equipe)
 {
-    return resoudreJeu(jeu, VpReset, VpGuess, affiche, atelier, nullptr, nullptr, suivi);
+    return resoudreJeu(jeu, VpReset, VpGuess, affiche, atelier, nullptr, nullptr, suivi, equipe);
 }
 
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche)
@@ -467,9 +681,9 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
 }
 
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, AtelierMoteur &atelier, MemoirePasse1 &memoire,
-                               qint16 resultat, SuiviResolution *suivi)
+                               qint16 resultat, SuiviResolution *suivi, EquipeRecherche *equipe)
 {
-    return resoudreJeu(jeu, true, VpGuess, {}, atelier, &memoire, &resultat, suivi);
+    return resoudreJeu(jeu, true, VpGuess, {}, atelier, &memoire, &resultat, suivi, equipe);
 }
 
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat)

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <functional>
 
+class EquipeRecherche;
+
 // One deduction-only solve: repeats the evaluation pass (two passes) and
 // writes every deduced symbol into its cell until a cycle writes nothing.
 // Returns the last pass's result: -1 contradiction, 0 solved, above 0 the
@@ -57,7 +59,8 @@ QString messageRetourArriere(qint64 retours);
 // givens repeat a symbol in a row, column or box is insoluble at once,
 // without a search.  The backtracks of the search are told once, after it
 // and before the result.  With `suivi` the solve reports its counts there
-// and can be stopped.  With
+// and can be stopped.  With a team (`equipe`), its members explore parts of
+// the search, with the same outcome, counts and board.  With
 // VgVoirSolution set the board is left untouched and the solve runs on a copy
 // kept in VmSolution, silently; otherwise the board receives the solve's
 // cells and the outcome is told through the game's dialogues.  `affiche`
@@ -65,7 +68,7 @@ QString messageRetourArriere(qint64 retours);
 // `atelier`, the game's; the first form makes a workspace for the solve.
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche);
 ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::function<void()> &affiche,
-                        AtelierMoteur &atelier, SuiviResolution *suivi = nullptr);
+                        AtelierMoteur &atelier, SuiviResolution *suivi = nullptr, EquipeRecherche *equipe = nullptr);
 
 // JeuAuto with nothing kept from before (VpReset) and no repaint, for a
 // caller whose last act on the board was
@@ -78,4 +81,5 @@ ResultatJeuAuto JeuAuto(EtatJeu &jeu, bool VpReset, bool VpGuess, const std::fun
 // may have used or not: a workspace changes no result).
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, MemoirePasse1 &memoire, qint16 resultat);
 ResultatJeuAuto JeuAutoEvaluee(EtatJeu &jeu, bool VpGuess, AtelierMoteur &atelier, MemoirePasse1 &memoire,
-                               qint16 resultat, SuiviResolution *suivi = nullptr);
+                               qint16 resultat, SuiviResolution *suivi = nullptr,
+                               EquipeRecherche *equipe = nullptr);

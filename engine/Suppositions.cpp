@@ -157,7 +157,8 @@ bool Guess(EtatJeu &jeu, Grille &grille, const Grille &base, PileSuppositions &p
     return suppose;
 }
 
-bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile, qint64 *retours)
+bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile, qint64 *retours,
+                 qsizetype plancher)
 {
     bool arret = false;
     piege(jeu.dialogues, u"FRMSudoku.GuessResult"_s, [&] {
@@ -167,7 +168,7 @@ bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile
         }
         if (resultat > 0)
             return;
-        if (pile.size() <= 1) {
+        if (pile.size() - 1 <= plancher) {
             arret = true;
             return;
         }
@@ -185,7 +186,7 @@ bool GuessResult(EtatJeu &jeu, Grille &, qint16 resultat, PileSuppositions &pile
                 jeu.dialogues.message(messageRetourArriere(1));
             pile.first().Erreurs += sommet->Erreurs;
             pile.removeLast();
-            if (pile.size() == 1) {
+            if (pile.size() - 1 == plancher) {
                 arret = true;
                 return;
             }

@@ -73,4 +73,8 @@ bool supposerDepuisLeDebut(EtatJeu &jeu, Grille &grille, PileSuppositions &pile)
 // below counts as refuted too.  Each level removed adds one to `*retours`;
 // without a counter, each shows the message
 // "Retour arrière ! Procédure à vérifier".
-bool GuessResult(EtatJeu &jeu, Grille &grille, qint16 resultat, PileSuppositions &pile, qint64 *retours = nullptr);
+// With a `plancher`, the levels up to that one are another search's: a
+// contradiction that would refute the symbol on trial at the level
+// `plancher` stops instead, leaving that level as it is.
+bool GuessResult(EtatJeu &jeu, Grille &grille, qint16 resultat, PileSuppositions &pile, qint64 *retours = nullptr,
+                 qsizetype plancher = 0);
