@@ -35,7 +35,8 @@ const char aideResoudre[] =
     "  --delai S         avec --lignes : abandonne une grille après S secondes de recherche\n"
     "                    et l'écrit telle qu'elle était, avec « Résolution interrompue »\n"
     "  --taches K        avec --lignes : résout sur K fils d'exécution (défaut : le nombre de\n"
-    "                    cœurs) ; les lignes sortent dans l'ordre du fichier\n";
+    "                    cœurs) ; les lignes sortent dans l'ordre du fichier ; un fil sans\n"
+    "                    ligne à prendre aide aux recherches en cours, mêmes résultats\n";
 
 namespace {
 

@@ -60,6 +60,7 @@ void EquipeRecherche::aider(AtelierMoteur &atelier)
             if (!tache->commencer())
                 continue;
             garde.unlock();
+            m_executees.fetch_add(1, std::memory_order_relaxed);
             tache->executer(atelier);
             tache->terminer();
             tache.reset();

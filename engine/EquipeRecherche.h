@@ -71,6 +71,8 @@ public:
     // Sends the members away once they have ended the part they run; the
     // parts not started are left to their owners.
     void fermer();
+    // How many parts the members have run (for the tests).
+    long executees() const { return m_executees.load(); }
 
 private:
     std::mutex m_verrou;
@@ -79,6 +81,7 @@ private:
     bool m_fermee = false;
     std::atomic<int> m_inactifs{0};
     std::atomic<int> m_enAttente{0};
+    std::atomic<long> m_executees{0};
 };
 
 // A team of `membres` threads of its own, each with its workspace, for as

@@ -1,6 +1,7 @@
 #include "model/EtatJeu.h"
 #include "model/Plateau.h"
 #include "common/DialoguesEnregistres.h"
+#include "engine/EquipeRecherche.h"
 #include "engine/Evaluation.h"
 #include "engine/Resolution.h"
 #include "engine/Suppositions.h"
@@ -8,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,6 +57,8 @@ const QStringList candidats4x4{u"1"_s, u"12"_s, u"3"_s, u"4"_s, u"34"_s, u"1"_s,
 
 // Deduction alone does not finish this grid.
 const QString difficile = u"4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........"_s;
+// 1494 suppositions, 1491 of them refuted.
+const QString longue = u"........1.......23..4..5........67...1......8.3..2........1......837....7.....5.."_s;
 // A check that took two equal symbols in a unit for a solution would end on
 // an invalid board with this grid.
 const QString pieges = u".4.7.......65..3..59.......86...92......7...6..9.5..3.........7..28..1..4.1...9.."_s;
@@ -93,26 +97,36 @@ private Q_SLOTS:
         QTest::addColumn<bool>("arret");
         QTest::addColumn<QString>("apres");
         QTest::addColumn<int>("retours");
-        QTest::newRow("résolu") << 0 << "0:::;3::4:47" << true << "0:::;3::4:47" << 0;
-        QTest::newRow("ni résolu ni contradiction") << 12 << "0:::;3::4:47" << false << "0:::;3::4:47" << 0;
-        QTest::newRow("contradiction sans supposition") << -1 << "0:::" << true << "0:::" << 0;
-        QTest::newRow("candidat suivant") << -1 << "0:::;3::4:47" << false << "0:::;3:4::47" << 0;
-        QTest::newRow("niveau épuisé") << -1 << "0:::;3::4:47;8:1:5:15" << false << "0:15::;3:4::47" << 1;
-        QTest::newRow("premier niveau épuisé") << -1 << "0:::;3:4:7:47" << true << "0:47::" << 1;
-        QTest::newRow("deux niveaux épuisés") << -1 << "0:::;3:4:7:47;8:1:5:15" << true << "0:1547::" << 2;
+        QTest::addColumn<int>("plancher");
+        QTest::newRow("résolu") << 0 << "0:::;3::4:47" << true << "0:::;3::4:47" << 0 << 0;
+        QTest::newRow("ni résolu ni contradiction") << 12 << "0:::;3::4:47" << false << "0:::;3::4:47" << 0 << 0;
+        QTest::newRow("contradiction sans supposition") << -1 << "0:::" << true << "0:::" << 0 << 0;
+        QTest::newRow("candidat suivant") << -1 << "0:::;3::4:47" << false << "0:::;3:4::47" << 0 << 0;
+        QTest::newRow("niveau épuisé") << -1 << "0:::;3::4:47;8:1:5:15" << false << "0:15::;3:4::47" << 1 << 0;
+        QTest::newRow("premier niveau épuisé") << -1 << "0:::;3:4:7:47" << true << "0:47::" << 1 << 0;
+        QTest::newRow("deux niveaux épuisés") << -1 << "0:::;3:4:7:47;8:1:5:15" << true << "0:1547::" << 2 << 0;
         QTest::newRow("deux niveaux épuisés, un troisième reste")
-            << -1 << "0:9::;2::1:123;3:4:7:47;8:1:5:15" << false << "0:91547::;2:1::123" << 2;
-        QTest::newRow("lettres") << -1 << "0:::;5:a:B:aBc" << false << "0:::;5:aB::aBc" << 0;
+            << -1 << "0:9::;2::1:123;3:4:7:47;8:1:5:15" << false << "0:91547::;2:1::123" << 2 << 0;
+        QTest::newRow("lettres") << -1 << "0:::;5:a:B:aBc" << false << "0:::;5:aB::aBc" << 0 << 0;
+        // The levels up to the floor are another search's: a contradiction
+        // that would refute the trial at the floor stops there.
+        QTest::newRow("plancher, son essai contredit")
+            << -1 << "0:::;3::4:47;8:1:5:15" << true << "0:::;3::4:47;8:1:5:15" << 0 << 2;
+        QTest::newRow("plancher, niveau épuisé au-dessus")
+            << -1 << "0:::;3::4:47;8:1:5:15" << true << "0:15::;3::4:47" << 1 << 1;
+        QTest::newRow("plancher, candidat suivant au-dessus")
+            << -1 << "0:::;3::4:47;8::1:15" << false << "0:::;3::4:47;8:1::15" << 0 << 1;
     }
     void guessResult()
     {
         QFETCH(int, resultat);
         QFETCH(QString, avant);
+        QFETCH(int, plancher);
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
         Grille grille;
         PileSuppositions pile = pileDe(avant);
-        QTEST(GuessResult(jeu, grille, qint16(resultat), pile), "arret");
+        QTEST(GuessResult(jeu, grille, qint16(resultat), pile, nullptr, plancher), "arret");
         QTEST(texteDe(pile), "apres");
         QTEST(int(dialogues.compteMessage(retourArriere)), "retours");
         QCOMPARE(dialogues.vus.size(), dialogues.compteMessage(retourArriere));
@@ -461,6 +475,77 @@ private Q_SLOTS:
             QCOMPARE(p.dialogues.messages(), QStringList{u"Non résolu"_s});
             QVERIFY(p.grille() != valeurs);
         }
+    }
+
+    // With a team of threads a solve by suppositions has the outcome of the
+    // solve alone: result, counts, messages, and every cell's value, state,
+    // candidates and explanations.
+    void equipe_data()
+    {
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<bool>("aidee");   // long enough for the members to take part
+        // 1494 suppositions; the solution lies under a later candidate of a
+        // shallow level, which a member explores.
+        QTest::newRow("résolue") << longue << true;
+        QTest::newRow("deux suppositions") << difficile << false;
+        // A wrong given that repeats nothing: every attempt fails (643).
+        QTest::newRow("insoluble")
+            << u"..8.......5...8..11.9.4........3......5..9..4.4.6...7.......6..5....4.29.2..7..38"_s << true;
+    }
+    void equipe()
+    {
+        QFETCH(QString, grille);
+        QFETCH(bool, aidee);
+        const auto cellules = [](const Grille &g) {
+            QStringList t;
+            for (std::size_t i = 1; i < g.size(); ++i)
+                t.append(g[i]->ValeurSaisie() + u'|' + QString::number(int(g[i]->Etat)) + u'|' + g[i]->PossibleTexte()
+                         + u'|' + g[i]->Explications);
+            return t;
+        };
+        Partie seule(grille);
+        const ResultatJeuAuto attendu = seule.resoudre(false, true);
+
+        EquipeThreads membres(3);
+        QTRY_VERIFY(membres.equipe().aideAttendue());
+        Partie p(grille);
+        AtelierMoteur atelier;
+        const ResultatJeuAuto r = JeuAuto(p.jeu, false, true, {}, atelier, nullptr, &membres.equipe());
+        QCOMPARE(r.resultat, attendu.resultat);
+        QCOMPARE(r.suppositions, attendu.suppositions);
+        QCOMPARE(r.erreurs, attendu.erreurs);
+        QCOMPARE(r.retoursArriere, attendu.retoursArriere);
+        QCOMPARE(p.dialogues.messages(), seule.dialogues.messages());
+        QCOMPARE(cellules(p.jeu.VmGrille), cellules(seule.jeu.VmGrille));
+        QCOMPARE(p.jeu.VmResolu, seule.jeu.VmResolu);
+        QCOMPARE(p.jeu.VgMode, seule.jeu.VgMode);
+        if (aidee)
+            QVERIFY(membres.equipe().executees() > 0);
+    }
+
+    // Stopped while members explore parts of it, a solve stops as it does
+    // alone, and leaves no part running.
+    void equipeInterrompue()
+    {
+        Partie p(longue);
+        const QString avant = p.grille();
+        EquipeThreads membres(3);
+        QTRY_VERIFY(membres.equipe().aideAttendue());
+        SuiviResolution suivi;
+        std::thread arret([&] {
+            while (suivi.suppositions.load() < 100)
+                std::this_thread::yield();
+            suivi.arret = true;
+        });
+        AtelierMoteur atelier;
+        const ResultatJeuAuto r = JeuAuto(p.jeu, false, true, {}, atelier, &suivi, &membres.equipe());
+        arret.join();
+        QVERIFY(r.interrompu);
+        QCOMPARE(p.dialogues.messages(), QStringList{u"Résolution interrompue"_s});
+        QCOMPARE(p.grille(), avant);
+        QVERIFY(membres.equipe().executees() > 0);
+        // The members are free again.
+        QTRY_VERIFY(membres.equipe().aideAttendue());
     }
 
     // Solving with the memory of first passes gives every cell what solving

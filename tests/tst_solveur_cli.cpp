@@ -152,28 +152,35 @@ private Q_SLOTS:
     }
 
     // Several threads print what one prints, in the file's order, on shared
-    // lists of two sizes; standard input reads as a file does.
+    // lists of two sizes, and on one long search that the threads share;
+    // standard input reads as a file does.
     void taches_data()
     {
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("symboles");
+        QTest::addColumn<int>("debut");
         QTest::addColumn<int>("nombre");
-        QTest::newRow("9×9") << u"9x9/forum_hardest_1106.txt"_s << u"123456789"_s << 120;
-        QTest::newRow("16×16") << u"16x16/solo_basic.txt"_s << u"123456789ABCDEFG"_s << 40;
+        QTest::newRow("9×9") << u"9x9/forum_hardest_1106.txt"_s << u"123456789"_s << 0 << 120;
+        QTest::newRow("16×16") << u"16x16/solo_basic.txt"_s << u"123456789ABCDEFG"_s << 0 << 40;
+        QTest::newRow("une grille, 1494 suppositions") << u"9x9/royle17_sample5000.txt"_s << u"123456789"_s << 4284 << 1;
     }
     void taches()
     {
         QFETCH(QString, fichier);
         QFETCH(QString, symboles);
+        QFETCH(int, debut);
         QFETCH(int, nombre);
         const QString chemin = QStringLiteral(SUDOKU_DONNEES) + u'/' + fichier;
         if (!QFileInfo::exists(chemin))
             QSKIP("Jeux de grilles partagés introuvables (" SUDOKU_DONNEES ") : option CMake SUDOKU_DONNEES");
         QFile source(chemin);
         QVERIFY(source.open(QIODevice::ReadOnly));
+        for (int k = 0; k < debut && !source.atEnd(); ++k)
+            source.readLine();
         QStringList lignes;
         while (lignes.size() < nombre && !source.atEnd())
             lignes.append(QString::fromLatin1(source.readLine()).trimmed());
+        QCOMPARE(lignes.size(), nombre);
         const FichierLignes f(lignes);
         const auto lancer = [&](const QString &taches, const QString &entree = {}) {
             return lancerCli({u"resoudre"_s, u"--lignes"_s, entree.isEmpty() ? f.chemin() : u"-"_s, u"--symboles"_s,
