@@ -260,7 +260,7 @@ private:
     enum class Suite { Poursuivre, Recommencer, Finir };
     void boucle(bool VpGuess, const qint16 *evaluee);
     Suite sansCellule();
-    void publier() const;
+    void publier(const PartieRecherche *enCours = nullptr) const;
     void supposer(bool baseAFaire);
     bool arreter() const;
     bool prendreParties();
@@ -301,11 +301,18 @@ public:
         Supposition &s = m_pile.last();
         s.Erreurs = s.Candidats.left(candidat);
         s.Essai.clear();
+        suppositionsAvant = nombreSuppositions(m_pile);
+        erreursAvant = nombreErreurs(m_pile);
     }
 
     const qsizetype niveau;
     const qsizetype candidat;
     std::atomic<bool> annulee{false};
+    // The counts of the member's search as it goes, and those of the stack
+    // it started from, which the search that handed it out counts already.
+    SuiviResolution suivi;
+    qint64 suppositionsAvant = 0;
+    qint64 erreursAvant = 0;
 
     // Read by the search once the part has ended.  Abandoned: stopped, or
     // the engine reported an error; the search then makes the attempts
@@ -330,7 +337,7 @@ protected:
         jeu.VgMode = m_mode;
         Grille grille(m_base.size());
         MemoirePasse1 memoire;
-        Recherche recherche(jeu, grille, atelier, memoire, nullptr, &m_equipe, &annulee);
+        Recherche recherche(jeu, grille, atelier, memoire, &suivi, &m_equipe, &annulee);
         recherche.explorer(m_base, std::move(m_pile), niveau);
         if (recherche.interrompu || !dialogues.vus.isEmpty())
             return;
@@ -426,13 +433,23 @@ Recherche::Suite Recherche::sansCellule()
     return Suite::Finir;
 }
 
-void Recherche::publier() const
+// The counts so far, with those of the trial `enCours` that a member is
+// exploring for this search.
+void Recherche::publier(const PartieRecherche *enCours) const
 {
     if (!m_suivi)
         return;
-    m_suivi->suppositions.store(nombreSuppositions(pile), std::memory_order_relaxed);
-    m_suivi->erreurs.store(nombreErreurs(pile), std::memory_order_relaxed);
-    m_suivi->retoursArriere.store(retours, std::memory_order_relaxed);
+    qint64 suppositions = nombreSuppositions(pile);
+    qint64 erreurs = nombreErreurs(pile);
+    qint64 retoursVus = retours;
+    if (enCours) {
+        suppositions += enCours->suivi.suppositions.load(std::memory_order_relaxed) - enCours->suppositionsAvant;
+        erreurs += enCours->suivi.erreurs.load(std::memory_order_relaxed) - enCours->erreursAvant;
+        retoursVus += enCours->suivi.retoursArriere.load(std::memory_order_relaxed);
+    }
+    m_suivi->suppositions.store(std::max(suppositions, qint64{0}), std::memory_order_relaxed);
+    m_suivi->erreurs.store(std::max(erreurs, qint64{0}), std::memory_order_relaxed);
+    m_suivi->retoursArriere.store(retoursVus, std::memory_order_relaxed);
 }
 
 void Recherche::supposer(bool baseAFaire)
@@ -479,6 +496,7 @@ bool Recherche::prendreParties()
                     interrompu = true;
                     return false;
                 }
+                publier(partie.get());
             }
         }
         m_parties.erase(std::find(m_parties.begin(), m_parties.end(), partie));

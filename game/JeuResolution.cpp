@@ -1,8 +1,12 @@
 #include "game/Jeu.h"
 #include "common/DialoguesEnregistres.h"
 #include "common/Erreur.h"
+#include "engine/EquipeRecherche.h"
 #include "engine/Resolution.h"
 #include "engine/Suppositions.h"
+
+#include <QThread>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,7 +51,14 @@ void Jeu::resoudreSurUneCopie(bool VpGuess)
 
     ResultatJeuAuto bilan;
     SuiviResolution *suivi = m_suivi.get();
-    hote().executer([&] { bilan = ::JeuAuto(copie, false, VpGuess, {}, atelierCopie, suivi); });
+    // The other cores explore parts of a search by suppositions: the same
+    // outcome, sooner.
+    std::optional<EquipeThreads> membres;
+    if (VpGuess && QThread::idealThreadCount() > 1)
+        membres.emplace(QThread::idealThreadCount() - 1);
+    EquipeRecherche *equipe = membres ? &membres->equipe() : nullptr;
+    hote().executer([&] { bilan = ::JeuAuto(copie, false, VpGuess, {}, atelierCopie, suivi, equipe); });
+    membres.reset();
 
     m_suivi.reset();
     if (m_quitterApres) {

@@ -510,7 +510,8 @@ private Q_SLOTS:
         QTRY_VERIFY(membres.equipe().aideAttendue());
         Partie p(grille);
         AtelierMoteur atelier;
-        const ResultatJeuAuto r = JeuAuto(p.jeu, false, true, {}, atelier, nullptr, &membres.equipe());
+        SuiviResolution suivi;
+        const ResultatJeuAuto r = JeuAuto(p.jeu, false, true, {}, atelier, &suivi, &membres.equipe());
         QCOMPARE(r.resultat, attendu.resultat);
         QCOMPARE(r.suppositions, attendu.suppositions);
         QCOMPARE(r.erreurs, attendu.erreurs);
@@ -519,6 +520,10 @@ private Q_SLOTS:
         QCOMPARE(cellules(p.jeu.VmGrille), cellules(seule.jeu.VmGrille));
         QCOMPARE(p.jeu.VmResolu, seule.jeu.VmResolu);
         QCOMPARE(p.jeu.VgMode, seule.jeu.VgMode);
+        // What the progress box showed last is the outcome's counts.
+        QCOMPARE(suivi.suppositions.load(), r.suppositions);
+        QCOMPARE(suivi.erreurs.load(), r.erreurs);
+        QCOMPARE(suivi.retoursArriere.load(), r.retoursArriere);
         if (aidee)
             QVERIFY(membres.equipe().executees() > 0);
     }
