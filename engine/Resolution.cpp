@@ -291,8 +291,7 @@ class PartieRecherche : public EquipeRecherche::Tache
 public:
     PartieRecherche(const EtatJeu &jeu, const Grille &base, const PileSuppositions &pile, qsizetype niveau,
                     qsizetype candidat, EquipeRecherche &equipe)
-        : niveau(niveau), candidat(candidat), m_n(jeu.VmN), m_valeurs(jeu.VmValeurs), m_symboles(jeu.symboles),
-          m_techniques(jeu.techniques), m_mode(jeu.VgMode), m_base(base), m_pile(pile.mid(0, niveau + 1)),
+        : niveau(niveau), candidat(candidat), m_reglages(jeu), m_base(base), m_pile(pile.mid(0, niveau + 1)),
           m_equipe(equipe)
     {
         // The stack as the search will have it when it comes to this
@@ -330,11 +329,7 @@ protected:
     {
         DialoguesEnregistres dialogues;
         EtatJeu jeu(dialogues);
-        jeu.VmN = m_n;
-        jeu.VmValeurs = m_valeurs;
-        jeu.symboles = m_symboles;
-        jeu.techniques = m_techniques;
-        jeu.VgMode = m_mode;
+        m_reglages.appliquer(jeu);
         Grille grille(m_base.size());
         MemoirePasse1 memoire;
         Recherche recherche(jeu, grille, atelier, memoire, &suivi, &m_equipe, &annulee);
@@ -350,11 +345,7 @@ protected:
     }
 
 private:
-    qint16 m_n;
-    QString m_valeurs;
-    Symboles m_symboles;
-    TechniquesPermises m_techniques;
-    Mode m_mode;
+    ReglagesJeu m_reglages;
     Grille m_base;
     PileSuppositions m_pile;
     EquipeRecherche &m_equipe;

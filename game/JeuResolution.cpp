@@ -37,10 +37,7 @@ void Jeu::resoudreSurUneCopie(bool VpGuess)
     // its solve would show is kept, and shown here once it has ended.
     DialoguesEnregistres boites;
     EtatJeu copie(boites);
-    copie.VgMode = VgMode;
-    copie.VmN = VmN;
-    copie.VmValeurs = VmValeurs;
-    copie.symboles = symboles;
+    ReglagesJeu(*this).appliquer(copie);
     copie.VmGrille = Grille(VmGrille.size());
     GrilleCopy(copie, VmGrille, copie.VmGrille);
     AtelierMoteur atelierCopie;

@@ -83,3 +83,28 @@ public:
     // The highest cell number of the board (N²), 0 before the first board.
     qint16 nbCases() const { return static_cast<qint16>(VmGrille.empty() ? 0 : VmGrille.size() - 1); }
 };
+
+// What a solve reads of its game besides the boards and the dialogues: a
+// solve on another thread works in a game of its own that takes these.
+struct ReglagesJeu
+{
+    explicit ReglagesJeu(const EtatJeu &jeu)
+        : VgMode(jeu.VgMode), VmN(jeu.VmN), VmValeurs(jeu.VmValeurs), symboles(jeu.symboles),
+          techniques(jeu.techniques)
+    {
+    }
+    void appliquer(EtatJeu &jeu) const
+    {
+        jeu.VgMode = VgMode;
+        jeu.VmN = VmN;
+        jeu.VmValeurs = VmValeurs;
+        jeu.symboles = symboles;
+        jeu.techniques = techniques;
+    }
+
+    Mode VgMode;
+    qint16 VmN;
+    QString VmValeurs;
+    Symboles symboles;
+    TechniquesPermises techniques;
+};
