@@ -26,7 +26,8 @@ const char aideResoudre[] =
     "Commence la partie (deux passes d'évaluation) puis résout la grille comme la commande\n"
     "« Résoudre » du menu, sans solution gardée d'avant. Une grille : écrit en JSON le\n"
     "résultat, le message de la fenêtre, les nombres de suppositions, d'erreurs et de\n"
-    "retours arrière, et la grille finale sous la forme du fichier de jeu.\n"
+    "retours arrière, et la grille finale sous la forme du fichier de jeu ; avec\n"
+    "--supposer, les autres cœurs explorent des parties de la recherche.\n"
     "  --supposer        avec suppositions (« Résoudre et supposer »)\n"
     "  --lignes FICHIER  une grille de N² caractères par ligne (« . » ou « 0 » : case vide) ;\n"
     "                    écrit pour chacune la grille finale (« . » : case vide), une\n"
@@ -332,7 +333,11 @@ int commandeResoudre(Arguments &arguments)
     PlateauCli plateau;
     lireGrille(arguments, plateau);
     AtelierMoteur atelier;
-    const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer, atelier);
+    // The other cores explore parts of the search.
+    std::optional<EquipeThreads> membres;
+    if (supposer && QThread::idealThreadCount() > 1)
+        membres.emplace(QThread::idealThreadCount() - 1);
+    const ResultatJeuAuto bilan = resoudre(plateau.jeu, supposer, atelier, nullptr, membres ? &membres->equipe() : nullptr);
     QTextStream erreur(stderr);
     for (const QString &m : erreursPiegees(plateau.dialogues, bilan))
         erreur << m << '\n';

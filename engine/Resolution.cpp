@@ -240,6 +240,8 @@ public:
     }
     Recherche(const Recherche &) = delete;
     Recherche &operator=(const Recherche &) = delete;
+    // A search left by an exception leaves no trial running.
+    ~Recherche() { abandonnerParties(); }
 
     // With `evaluee`, the board stands as a two-pass evaluation with the
     // memory left it, and *evaluee is that evaluation's result.
@@ -333,7 +335,12 @@ protected:
         Grille grille(m_base.size());
         MemoirePasse1 memoire;
         Recherche recherche(jeu, grille, atelier, memoire, &suivi, &m_equipe, &annulee);
-        recherche.explorer(m_base, std::move(m_pile), niveau);
+        try {
+            recherche.explorer(m_base, std::move(m_pile), niveau);
+        } catch (...) {
+            // The search meets the same failure when it makes the attempts.
+            return;
+        }
         if (recherche.interrompu || !dialogues.vus.isEmpty())
             return;
         issue = recherche.resultat < 0 ? Issue::Refutee : Issue::Finale;
