@@ -262,8 +262,6 @@ int resoudreLignes(const QString &chemin, const QString &symboles, bool supposer
             travailleurs.emplace_back([&] {
                 SolveurLignes solveur(symboles, supposer, delai);
                 for (;;) {
-                    // The parts of long searches come before the next line.
-                    equipe.aiderEnPassant(solveur.atelier());
                     const qsizetype k = prochaine.fetch_add(1);
                     if (k >= lignes.size())
                         break;

@@ -48,37 +48,24 @@ void EquipeRecherche::confier(std::shared_ptr<Tache> tache)
     m_signal.notify_one();
 }
 
-void EquipeRecherche::executerFile(std::unique_lock<std::mutex> &garde, AtelierMoteur &atelier)
-{
-    while (!m_file.empty()) {
-        // The oldest part first: a search hands out its shallowest levels
-        // first, the largest parts of its tree.
-        std::shared_ptr<Tache> tache = std::move(m_file.front());
-        m_file.pop_front();
-        if (!tache->commencer())
-            continue;
-        garde.unlock();
-        m_executees.fetch_add(1, std::memory_order_relaxed);
-        tache->executer(atelier);
-        tache->terminer();
-        tache.reset();
-        garde.lock();
-    }
-}
-
-void EquipeRecherche::aiderEnPassant(AtelierMoteur &atelier)
-{
-    if (sansAttente())
-        return;
-    std::unique_lock<std::mutex> garde(m_verrou);
-    executerFile(garde, atelier);
-}
-
 void EquipeRecherche::aider(AtelierMoteur &atelier)
 {
     std::unique_lock<std::mutex> garde(m_verrou);
     for (;;) {
-        executerFile(garde, atelier);
+        while (!m_file.empty()) {
+            // The oldest part first: a search hands out its shallowest
+            // levels first, the largest parts of its tree.
+            std::shared_ptr<Tache> tache = std::move(m_file.front());
+            m_file.pop_front();
+            if (!tache->commencer())
+                continue;
+            garde.unlock();
+            m_executees.fetch_add(1, std::memory_order_relaxed);
+            tache->executer(atelier);
+            tache->terminer();
+            tache.reset();
+            garde.lock();
+        }
         if (m_fermee)
             return;
         m_inactifs.fetch_add(1, std::memory_order_relaxed);

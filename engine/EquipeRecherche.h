@@ -64,15 +64,10 @@ public:
     {
         return m_inactifs.load(std::memory_order_relaxed) > m_enAttente.load(std::memory_order_relaxed);
     }
-    // Whether no part waits for a member: a long search may then hand out
-    // work for the threads that look in between their own tasks.
-    bool sansAttente() const { return m_enAttente.load(std::memory_order_relaxed) == 0; }
     void confier(std::shared_ptr<Tache> tache);
     // Makes the calling thread a member: it runs the parts handed out, in
     // `atelier`, until the team is closed.
     void aider(AtelierMoteur &atelier);
-    // Runs the parts that wait, if any, on the calling thread, then returns.
-    void aiderEnPassant(AtelierMoteur &atelier);
     // Sends the members away once they have ended the part they run; the
     // parts not started are left to their owners.
     void fermer();
@@ -80,10 +75,6 @@ public:
     long executees() const { return m_executees.load(); }
 
 private:
-    // Runs the parts of the queue until it is empty; `garde` holds the lock
-    // on entry and on return.
-    void executerFile(std::unique_lock<std::mutex> &garde, AtelierMoteur &atelier);
-
     std::mutex m_verrou;
     std::condition_variable m_signal;
     std::deque<std::shared_ptr<Tache>> m_file;

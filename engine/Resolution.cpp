@@ -280,11 +280,6 @@ private:
     qsizetype m_plancher = 0;
     bool m_sansSupposition = false;
     bool m_rejoue = false;
-    // A search that has made this many attempts hands out work whenever none
-    // waits, for the threads that look for some in between their own tasks:
-    // a long search is shared before the others end.
-    static constexpr int EssaisAvantPartage = 100;
-    int m_essais = 0;
     // The trials handed out and not taken back yet.
     std::vector<std::shared_ptr<PartieRecherche>> m_parties;
 };
@@ -411,7 +406,7 @@ void Recherche::boucle(bool VpGuess, const qint16 *evaluee)
         if (!VpGuess || !prendreParties())
             break;
         supposer(baseAFaire);
-        if (m_equipe && (m_equipe->aideAttendue() || (++m_essais > EssaisAvantPartage && m_equipe->sansAttente())))
+        if (m_equipe && m_equipe->aideAttendue())
             confierParties();
     }
     abandonnerParties();
