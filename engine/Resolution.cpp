@@ -318,8 +318,8 @@ public:
     // Read by the search once the part has ended.  Abandoned: stopped, or
     // the engine reported an error; the search then makes the attempts
     // itself.
-    enum class Issue { Abandonnee, Refutee, Finale };
-    Issue issue = Issue::Abandonnee;
+    enum class Fin { Abandonnee, Refutee, Finale };
+    Fin fin = Fin::Abandonnee;
     qint16 resultat = 0;
     qint64 retours = 0;
     PileSuppositions pile;
@@ -343,7 +343,7 @@ protected:
         }
         if (recherche.interrompu || !dialogues.vus.isEmpty())
             return;
-        issue = recherche.resultat < 0 ? Issue::Refutee : Issue::Finale;
+        fin = recherche.resultat < 0 ? Fin::Refutee : Fin::Finale;
         resultat = recherche.resultat;
         retours = recherche.retours;
         pile = std::move(recherche.pile);
@@ -498,7 +498,7 @@ bool Recherche::prendreParties()
             }
         }
         m_parties.erase(std::find(m_parties.begin(), m_parties.end(), partie));
-        if (partie->issue == PartieRecherche::Issue::Abandonnee)
+        if (partie->fin == PartieRecherche::Fin::Abandonnee)
             return true;
 
         retours += partie->retours;
@@ -508,7 +508,7 @@ bool Recherche::prendreParties()
         for (std::size_t i = 1; i < m_travail.size(); ++i)
             m_travail[i]->setJeu(&m_jeu);
         m_jeu.VgMode = partie->mode;
-        if (partie->issue == PartieRecherche::Issue::Finale) {
+        if (partie->fin == PartieRecherche::Fin::Finale) {
             pile = std::move(partie->pile);
             pile.first().Erreurs = erreurs;
             publier();
