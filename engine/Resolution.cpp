@@ -441,12 +441,15 @@ void Recherche::publier(const PartieRecherche *enCours) const
     qint64 erreurs = nombreErreurs(pile);
     qint64 retoursVus = retours;
     if (enCours) {
-        suppositions += enCours->suivi.suppositions.load(std::memory_order_relaxed) - enCours->suppositionsAvant;
-        erreurs += enCours->suivi.erreurs.load(std::memory_order_relaxed) - enCours->erreursAvant;
+        // Before its first attempt the member has told nothing yet: its
+        // counts still read 0, below those of the stack it starts from.
+        suppositions += std::max<qint64>(0, enCours->suivi.suppositions.load(std::memory_order_relaxed)
+                                                - enCours->suppositionsAvant);
+        erreurs += std::max<qint64>(0, enCours->suivi.erreurs.load(std::memory_order_relaxed) - enCours->erreursAvant);
         retoursVus += enCours->suivi.retoursArriere.load(std::memory_order_relaxed);
     }
-    m_suivi->suppositions.store(std::max(suppositions, qint64{0}), std::memory_order_relaxed);
-    m_suivi->erreurs.store(std::max(erreurs, qint64{0}), std::memory_order_relaxed);
+    m_suivi->suppositions.store(suppositions, std::memory_order_relaxed);
+    m_suivi->erreurs.store(erreurs, std::memory_order_relaxed);
     m_suivi->retoursArriere.store(retoursVus, std::memory_order_relaxed);
 }
 
@@ -488,16 +491,16 @@ bool Recherche::prendreParties()
         if (trouvee == m_parties.end())
             return true;
         const std::shared_ptr<PartieRecherche> partie = *trouvee;
-        if (!partie->reprendre()) {
-            while (!partie->attendre(10)) {
-                if (arreter()) {
-                    interrompu = true;
-                    return false;
-                }
-                publier(partie.get());
+        const bool reprise = partie->reprendre();
+        while (!reprise && !partie->attendre(10)) {
+            if (arreter()) {
+                interrompu = true;
+                return false;
             }
+            publier(partie.get());
         }
         m_parties.erase(std::find(m_parties.begin(), m_parties.end(), partie));
+        // A part taken back ends abandoned, as it never ran.
         if (partie->fin == PartieRecherche::Fin::Abandonnee)
             return true;
 
